@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <span>
+
+class FrameSequence;
+
+// Where the built-in pictures are read from: a folder of Qt's resource system
+// that the build fills from assets/ (the frame sequences as one frame pack,
+// the path picture and the glyphs as PNG files). Any picture that is missing
+// or damaged throws, which makes it a start-up failure.
+class PictureLibrary
+{
+public:
+    static inline const QString BuiltIn = QStringLiteral(":/pictures");
+
+    explicit PictureLibrary(QString root = BuiltIn);
+
+    // Decodes every frame sequence into `sequences`, one per path in order.
+    void loadFrames(std::span<FrameSequence* const> sequences) const;
+
+    QImage pathPicture() const;
+
+    // The glyph of the button with this component name, e.g. "BPlay".
+    QImage glyph(const QString& buttonName) const;
+
+private:
+    QImage image(const QString& relativePath) const;
+
+    QString m_root;
+};

@@ -1,0 +1,14 @@
+#include "ShowFrame.h"
+
+#include "FrameSequence.h"
+#include "platform/Picture.h"
+
+void showFrame(Picture& display, const FrameSequence& frames, int k)
+{
+    display.clearPicture();
+    QImage bitmap;
+    const QImage source = frames.frame(k);
+    if (!source.isNull())
+        bitmap = source.copy();
+    display.setPicture(std::move(bitmap));
+}

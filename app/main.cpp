@@ -1,0 +1,6 @@
+#include "Startup.h"
+
+int main(int, char** argv)
+{
+    return runTrelvane(argv[0]);
+}

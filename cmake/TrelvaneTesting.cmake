@@ -1,0 +1,21 @@
+# trelvane_add_qtest(<name> SOURCES <files...> [LIBRARIES <targets...>] [ENVIRONMENT <VAR=value...>])
+#
+# Builds one QtTest executable and registers it with CTest. Tests run on the
+# offscreen platform unless the caller passes QT_QPA_PLATFORM itself, so that
+# `ctest` alone works on a machine without a display.
+function(trelvane_add_qtest name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;ENVIRONMENT;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support")
+    trelvane_project_options(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    set(env ${ARG_ENVIRONMENT})
+    if(NOT env MATCHES "QT_QPA_PLATFORM=")
+        list(APPEND env QT_QPA_PLATFORM=offscreen)
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+    if(ARG_LABELS)
+        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+endfunction()

@@ -1,0 +1,166 @@
+#include "ComponentFactory.h"
+
+#include "animation/FrameSequence.h"
+#include "platform/CheckBox.h"
+#include "platform/CircleShape.h"
+#include "platform/Form.h"
+#include "platform/GlyphButton.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/Picture.h"
+#include "platform/RadioGroup.h"
+#include "platform/StatusBar.h"
+#include "platform/Timer.h"
+
+#include <QFont>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using FormMainDefinition::Kind;
+
+QFont makeFont(const FormMainDefinition::Font& font)
+{
+    QFont result(QString::fromLatin1(font.family));
+    result.setPixelSize(font.pixelSize);
+    result.setBold(font.bold);
+    return result;
+}
+
+void setTextColour(QWidget& widget, QRgb colour)
+{
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    colours.setColor(QPalette::ButtonText, QColor::fromRgb(colour));
+    widget.setPalette(colours);
+}
+
+} // namespace
+
+ComponentFactory::ComponentFactory(Form& window) : m_window(window) {}
+
+QFont ComponentFactory::fontFor(const FormMainDefinition::Font& font) const
+{
+    return font.family ? makeFont(font) : m_window.font();
+}
+
+QObject& ComponentFactory::create(const FormMainDefinition::Component& definition)
+{
+    const QString name = QString::fromLatin1(definition.name);
+    QObject* made = nullptr;
+
+    if (!definition.parent) {
+        switch (definition.kind) {
+        case Kind::ImageList:
+            made = new FrameSequence(&m_window);
+            break;
+        case Kind::Timer: {
+            auto* timer = new Timer(&m_window);
+            timer->setInterval(FormMainDefinition::TimerInterval);
+            made = timer;
+            break;
+        }
+        case Kind::Manifest:
+            // Carries no behaviour: its one effect is the application
+            // manifest that the Windows build attaches to the executable.
+            made = new QObject(&m_window);
+            break;
+        default:
+            throw std::logic_error("a visual component needs a parent: " + name.toStdString());
+        }
+        made->setObjectName(name);
+        return *made;
+    }
+
+    QWidget* parent = &m_window;
+    if (*definition.parent != '\0') {
+        auto* panel = m_window.findChild<Panel*>(QString::fromLatin1(definition.parent));
+        if (!panel)
+            throw std::logic_error("unknown parent of " + name.toStdString());
+        parent = panel->client();
+    }
+    const QString caption = QString::fromUtf8(definition.caption ? definition.caption : "");
+
+    QWidget* widget = nullptr;
+    switch (definition.kind) {
+    case Kind::Label: {
+        auto* label = new Label(parent);
+        label->setTextFont(fontFor(definition.font));
+        label->setTextColour(QColor::fromRgb(definition.font.colour));
+        label->move(definition.rect.topLeft());
+        label->setCaption(caption);
+        widget = label;
+        break;
+    }
+    case Kind::RadioGroup: {
+        auto* group = new RadioGroup(parent);
+        group->setFont(fontFor(definition.font));
+        group->setTitle(caption);
+        group->setGeometry(definition.rect);
+        group->setItems(QString::fromUtf8(definition.items).split(QLatin1Char('\n')));
+        group->setItemIndex(FormMainDefinition::InitialPathIndex);
+        widget = group;
+        break;
+    }
+    case Kind::Panel:
+        widget = new Panel(parent);
+        widget->setGeometry(definition.rect);
+        break;
+    case Kind::Picture: {
+        auto* picture = new Picture(parent);
+        picture->setStretch(true);
+        // Aligned to the whole client area, inside the bevel.
+        auto* panel = qobject_cast<Panel*>(parent->parentWidget());
+        picture->setGeometry(panel ? panel->clientAlignedRect() : definition.rect);
+        widget = picture;
+        break;
+    }
+    case Kind::GlyphButton: {
+        auto* button = new GlyphButton(parent);
+        button->setText(caption);
+        button->setGeometry(definition.rect);
+        widget = button;
+        break;
+    }
+    case Kind::StatusBar: {
+        auto* bar = new StatusBar(parent);
+        bar->setDockedHeight(definition.rect.height());
+        widget = bar;
+        break;
+    }
+    case Kind::Shape: {
+        auto* shape = new CircleShape(parent);
+        shape->setPenColour(Qt::red);
+        shape->setBrushColour(Qt::white);
+        shape->setGeometry(definition.rect);
+        widget = shape;
+        break;
+    }
+    case Kind::CheckBox: {
+        auto* box = new CheckBox(caption, parent);
+        box->setGeometry(definition.rect);
+        box->setChecked(false);
+        widget = box;
+        break;
+    }
+    default:
+        throw std::logic_error("not a visual component: " + name.toStdString());
+    }
+    if (definition.font.family && definition.kind != Kind::Label) {
+        widget->setFont(fontFor(definition.font));
+        setTextColour(*widget, definition.font.colour);
+    }
+    widget->setObjectName(name);
+    return *widget;
+}
+
+void applyWindowDefinition(Form& window, const FormMainDefinition::Window& definition)
+{
+    window.setCaption(QString::fromUtf8(definition.caption));
+    window.setClientSize(definition.clientSize);
+    window.setBackgroundColour(QColor::fromRgb(definition.background));
+    window.setWindowFont(makeFont(definition.font));
+    setTextColour(window, definition.font.colour);
+}

@@ -1,0 +1,78 @@
+#include "FormMainDefinition.h"
+
+#include <array>
+#include <cstring>
+
+namespace FormMainDefinition {
+namespace {
+
+constexpr QRgb WindowText = 0xFF000000;
+constexpr QRgb Green = 0xFF008000;
+constexpr QRgb CaptionText = 0xFFFFFFFF;
+
+constexpr Font WindowFont{"Tahoma", 11, false, WindowText};
+constexpr Font Inherited{};
+constexpr Font None{};
+constexpr Font TimesBold(int pixels) { return {"Times New Roman", pixels, true, WindowText}; }
+
+constexpr Window MainWindow{"Trelvane", {1022, 745}, CaptionText, WindowFont};
+
+// Labels size themselves to their text; the sizes here are what that gives
+// with the Windows fonts and are only the starting size.
+constexpr std::array<Component, 27> Components{{
+    {"Label1", Kind::Label, "", {830, 678, 150, 19}, "\u00a9 Trelvane team, 2026", nullptr,
+     TimesBold(16), -1},
+    {"Label2", Kind::Label, "", {280, 32, 496, 74},
+     "\u041c\u043d\u043e\u0436\u0435\u0441\u0442\u0432\u0430 \u0416\u044e\u043b\u0438\u0430",
+     nullptr, {"Comic Sans MS", 53, true, Green}, -1},
+    {"Label3", Kind::Label, "", {558, 131, 46, 36}, "+ P", nullptr, TimesBold(32), -1},
+    {"Label4", Kind::Label, "", {447, 131, 21, 36}, "Z", nullptr, TimesBold(32), -1},
+    {"Label5", Kind::Label, "", {540, 123, 11, 24}, "3", nullptr, TimesBold(21), -1},
+    {"Label6", Kind::Label, "", {513, 131, 21, 36}, "Z", nullptr, TimesBold(32), -1},
+    {"Label7", Kind::Label, "", {478, 132, 17, 32}, "<", nullptr, TimesBold(29), -1},
+    {"Label8", Kind::Label, "", {493, 124, 11, 42}, "-", nullptr,
+     {"Times New Roman", 37, false, WindowText}, -1},
+    {"RadioGroup1", Kind::RadioGroup, "", {503, 197, 47, 300}, "Path", "1\n2\n3\n4",
+     {"Tahoma", 15, false, WindowText}, 0},
+    {"Panel2", Kind::Panel, "", {607, 196, 300, 300}, nullptr, nullptr, Inherited, 1},
+    {"Image", Kind::Picture, "Panel2", {4, 4, 288, 288}, nullptr, nullptr, None, -1},
+    {"BPlay", Kind::GlyphButton, "", {290, 554, 75, 73}, "Play", nullptr, Inherited, 2},
+    {"BStop", Kind::GlyphButton, "", {389, 554, 75, 73}, "Stop", nullptr, Inherited, 3},
+    {"BPause", Kind::GlyphButton, "", {490, 554, 75, 73}, "Pause", nullptr, Inherited, 4},
+    {"BPlus", Kind::GlyphButton, "", {593, 554, 75, 73}, "-", nullptr, Inherited, 5},
+    {"BMinus", Kind::GlyphButton, "", {693, 554, 75, 73}, "+", nullptr, Inherited, 6},
+    {"StatusBar1", Kind::StatusBar, "", {0, 726, 1022, 19}, nullptr, nullptr, None, 7},
+    {"Panel1", Kind::Panel, "", {147, 196, 300, 300}, nullptr, nullptr, Inherited, 8},
+    {"ImagePath", Kind::Picture, "Panel1", {4, 4, 288, 288}, nullptr, nullptr, None, -1},
+    {"Point", Kind::Shape, "Panel1", {241, 84, 12, 18}, nullptr, nullptr, None, -1},
+    {"CheckBoxRepeat", Kind::CheckBox, "", {293, 657, 54, 17}, "Repeat", nullptr, Inherited, 9},
+    {"ImageList1", Kind::ImageList, nullptr, {}, nullptr, nullptr, None, -1},
+    {"Timer1", Kind::Timer, nullptr, {}, nullptr, nullptr, None, -1},
+    {"XPManifest1", Kind::Manifest, nullptr, {}, nullptr, nullptr, None, -1},
+    {"ImageList2", Kind::ImageList, nullptr, {}, nullptr, nullptr, None, -1},
+    {"ImageList3", Kind::ImageList, nullptr, {}, nullptr, nullptr, None, -1},
+    {"ImageList4", Kind::ImageList, nullptr, {}, nullptr, nullptr, None, -1},
+}};
+
+} // namespace
+
+const Window& window()
+{
+    return MainWindow;
+}
+
+std::span<const Component> components()
+{
+    return Components;
+}
+
+const Component* find(const char* name)
+{
+    for (const Component& component : Components) {
+        if (std::strcmp(component.name, name) == 0)
+            return &component;
+    }
+    return nullptr;
+}
+
+} // namespace FormMainDefinition

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+// The marker: a circle in a box, drawn pixel by pixel so that it is the same
+// on every platform. Its bounding square is Diameter pixels across, its left
+// edge CircleLeft and its top edge CircleTop pixels inside the box, centred in
+// the box; a ring RingWidth pixels thick inside that square is drawn in the
+// pen colour and the rest of the circle in the brush colour. Pixels of the
+// box outside the circle are not painted, so what lies under it shows through.
+class CircleShape : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Diameter = 11;
+    static constexpr int RingWidth = 2;
+
+    explicit CircleShape(QWidget* parent = nullptr);
+
+    int Left() const { return x(); }
+    void setLeft(int left);
+    int Top() const { return y(); }
+    void setTop(int top);
+
+    void setPenColour(const QColor& colour);
+    void setBrushColour(const QColor& colour);
+
+    // The circle's bounding square inside the box, for the box's current size.
+    QRect circleRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_pen{Qt::black};
+    QColor m_brush{Qt::white};
+};

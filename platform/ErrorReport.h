@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+class QWidget;
+
+// Shows an error to the user: a modal message box with the error's text (see
+// ErrorText), the application's title as caption, the error icon and one OK
+// button, modal to the program's main window when there is one.
+//
+// At most one report is open at a time. An error raised while a report is
+// open (for example by every tick of a running timer) is dropped, so that a
+// repeating error cannot stack boxes without bound; the program itself goes on
+// underneath the open box.
+class ErrorReport
+{
+public:
+    static void show(const std::exception_ptr& error);
+    static void showText(const QString& text);
+
+    // The window that reports are modal to; none at start-up.
+    static void setMainWindow(QWidget* window);
+
+    static bool isOpen();
+    // Errors dropped because a report was already open, since start-up.
+    static int droppedCount();
+};

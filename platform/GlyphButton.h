@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QPushButton>
+
+// A push button that shows a small picture, its glyph, to the left of its
+// caption, GlyphSpacing pixels apart; glyph and caption together are centred
+// across the button and each is centred vertically on its own. Pixels of the
+// glyph that have the colour of its bottom-left pixel are not drawn, so the
+// button face shows through them. The glyph is drawn at its own size, never
+// rescaled.
+class GlyphButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    static constexpr int GlyphSpacing = 4;
+
+    explicit GlyphButton(QWidget* parent = nullptr);
+
+    void setGlyph(const QImage& glyph);
+    // The glyph as drawn: its transparent colour turned into transparency.
+    const QImage& glyph() const { return m_glyph; }
+
+    // Where the glyph and the caption are drawn, in button coordinates.
+    QRect glyphRect() const;
+    QRect captionRect() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_glyph;
+};
+
+// The glyph with every pixel of its bottom-left pixel's colour made fully
+// transparent.
+QImage keyedOnBottomLeft(const QImage& glyph);

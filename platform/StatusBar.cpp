@@ -1,0 +1,38 @@
+#include "StatusBar.h"
+
+#include "SystemColours.h"
+
+#include <QEvent>
+
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    setSizeGripEnabled(true);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, SystemColours::ButtonFace);
+    setPalette(colours);
+    if (parent)
+        parent->installEventFilter(this);
+    dock();
+}
+
+void StatusBar::setDockedHeight(int height)
+{
+    m_height = height;
+    dock();
+}
+
+bool StatusBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        dock();
+    return QStatusBar::eventFilter(watched, event);
+}
+
+void StatusBar::dock()
+{
+    const auto* owner = parentWidget();
+    if (!owner)
+        return;
+    setGeometry(0, owner->height() - m_height, owner->width(), m_height);
+}

@@ -1,0 +1,59 @@
+#include "Timer.h"
+
+#include "SystemTimers.h"
+
+#include <QTimerEvent>
+
+#include <stdexcept>
+
+Timer::Timer(QObject* parent) : QObject(parent) {}
+
+Timer::~Timer()
+{
+    release();
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    restart();
+}
+
+void Timer::setInterval(int milliseconds)
+{
+    if (milliseconds == m_interval)
+        return;
+    m_interval = milliseconds;
+    if (m_enabled)
+        restart();
+}
+
+void Timer::restart()
+{
+    release();
+    if (!m_enabled || m_interval <= 0)
+        return;
+    m_timerId = SystemTimers::current().start(*this, m_interval);
+    if (m_timerId == 0)
+        throw std::runtime_error("Not enough timers available");
+}
+
+void Timer::release()
+{
+    if (m_timerId != 0) {
+        SystemTimers::current().stop(*this, m_timerId);
+        m_timerId = 0;
+    }
+}
+
+void Timer::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_timerId) {
+        QObject::timerEvent(event);
+        return;
+    }
+    if (OnTimer)
+        OnTimer();
+}
