@@ -39,8 +39,7 @@ class Cursor
 public:
     Cursor(std::span<const std::uint8_t> bytes, std::size_t position)
         : m_bytes(bytes), m_position(position)
-    {
-    }
+    {}
 
     std::size_t position() const { return m_position; }
     bool atEnd() const { return m_position == m_bytes.size(); }
@@ -133,8 +132,7 @@ std::vector<std::uint8_t> encode(int width, int height,
 
 Reader::Reader(std::span<const std::uint8_t> pack) : m_pack(pack)
 {
-    if (pack.size() < Magic.size()
-        || std::memcmp(pack.data(), Magic.data(), Magic.size()) != 0)
+    if (pack.size() < Magic.size() || std::memcmp(pack.data(), Magic.data(), Magic.size()) != 0)
         damaged();
     Cursor cursor(pack, Magic.size());
     if (cursor.u32() != Version)
@@ -176,7 +174,8 @@ void Reader::decodeAll(std::span<std::uint32_t* const> output) const
 {
     if (output.size() != m_frameCounts.size())
         throw std::invalid_argument("one output buffer per sequence is needed");
-    const auto pixelsPerFrame = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
+    const auto pixelsPerFrame
+        = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
     Cursor cursor(m_pack, m_framesStart);
     for (std::size_t s = 0; s < m_frameCounts.size(); ++s) {
         std::uint32_t* pixel = output[s];

@@ -17,6 +17,6 @@ QImage FrameSequence::frame(int k) const
     if (k < 0 || k >= m_count)
         return {};
     const std::uint32_t* first = m_pixels.get() + static_cast<std::size_t>(k) * PixelsPerFrame;
-    return QImage(reinterpret_cast<const uchar*>(first), FrameWidth, FrameHeight,
-                  FrameWidth * 4, QImage::Format_RGB32);
+    return QImage(reinterpret_cast<const uchar*>(first), FrameWidth, FrameHeight, FrameWidth * 4,
+                  QImage::Format_RGB32);
 }

@@ -43,8 +43,8 @@ void PictureLibrary::loadFrames(std::span<FrameSequence* const> sequences) const
 
     const FramePack::Reader pack(bytes);
     const bool fitsTrack = pack.width() == FrameSequence::FrameWidth
-                           && pack.height() == FrameSequence::FrameHeight
-                           && pack.sequenceCount() == static_cast<int>(sequences.size());
+        && pack.height() == FrameSequence::FrameHeight
+        && pack.sequenceCount() == static_cast<int>(sequences.size());
     if (!fitsTrack)
         throw std::runtime_error("The built-in pictures are damaged");
     std::vector<std::uint32_t*> blocks;

@@ -13,12 +13,17 @@ constexpr QRgb CaptionText = 0xFFFFFFFF;
 constexpr Font WindowFont{"Tahoma", 11, false, WindowText};
 constexpr Font Inherited{};
 constexpr Font None{};
-constexpr Font TimesBold(int pixels) { return {"Times New Roman", pixels, true, WindowText}; }
+constexpr Font TimesBold(int pixels)
+{
+    return {"Times New Roman", pixels, true, WindowText};
+}
 
 constexpr Window MainWindow{"Trelvane", {1022, 745}, CaptionText, WindowFont};
 
 // Labels size themselves to their text; the sizes here are what that gives
 // with the Windows fonts and are only the starting size.
+// One row per component, so that it reads as the table it is:
+// clang-format off
 constexpr std::array<Component, 27> Components{{
     {"Label1", Kind::Label, "", {830, 678, 150, 19}, "\u00a9 Trelvane team, 2026", nullptr,
      TimesBold(16), -1},
@@ -53,6 +58,7 @@ constexpr std::array<Component, 27> Components{{
     {"ImageList3", Kind::ImageList, nullptr, {}, nullptr, nullptr, None, -1},
     {"ImageList4", Kind::ImageList, nullptr, {}, nullptr, nullptr, None, -1},
 }};
+// clang-format on
 
 } // namespace
 

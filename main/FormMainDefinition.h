@@ -29,7 +29,7 @@ enum class Kind {
 struct Font
 {
     const char* family = nullptr; // nullptr: the window font
-    int pixelSize = 0;            // em height in pixels at 96 dots per inch
+    int pixelSize = 0; // em height in pixels at 96 dots per inch
     bool bold = false;
     QRgb colour = 0xFF000000;
 };
@@ -39,9 +39,9 @@ struct Component
     const char* name;
     Kind kind;
     const char* parent; // "" for the window; nullptr for non-visual components
-    QRect rect;         // left, top, width, height in the parent's client area
+    QRect rect; // left, top, width, height in the parent's client area
     const char* caption; // radio groups: the group caption; see items
-    const char* items;   // radio groups: the item captions, separated by '\n'
+    const char* items; // radio groups: the item captions, separated by '\n'
     Font font;
     int tabOrder; // among the parent's children; -1 when the component has none
 };

@@ -4,7 +4,6 @@
 // flag and interval, the Repeat box); nothing else is kept.
 
 #include "TFormMain.h"
-
 #include "animation/FrameSequence.h"
 #include "animation/MarkerPlacement.h"
 #include "animation/ShowFrame.h"

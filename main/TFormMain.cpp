@@ -25,8 +25,7 @@ TFormMain* FormMain = nullptr;
 
 namespace {
 
-template <typename Component>
-Component* component(const QObject& window, const char* name)
+template <typename Component> Component* component(const QObject& window, const char* name)
 {
     auto* found = window.findChild<Component*>(QString::fromLatin1(name));
     if (!found)

@@ -9,8 +9,7 @@
 // error is shown by the error report and the program carries on with whatever
 // state the handler had reached. Every handler of the window is bound through
 // this one wrapper.
-template <typename Handler>
-void runGuarded(Handler&& handler) noexcept
+template <typename Handler> void runGuarded(Handler&& handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();

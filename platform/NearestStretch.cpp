@@ -22,15 +22,15 @@ QImage stretchNearest(const QImage& source, QSize target)
     if (source.isNull() || target.isEmpty())
         return {};
     const QImage pixels = source.format() == QImage::Format_ARGB32_Premultiplied
-                              || source.format() == QImage::Format_RGB32
-                              || source.format() == QImage::Format_ARGB32
-                              ? source
-                              : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            || source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
+        ? source
+        : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage result(target, pixels.format());
     const std::vector<int> columns = sourceIndices(pixels.width(), target.width());
     const std::vector<int> rows = sourceIndices(pixels.height(), target.height());
     for (int y = 0; y < target.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(rows[std::size_t(y)]));
+        const auto* from
+            = reinterpret_cast<const QRgb*>(pixels.constScanLine(rows[std::size_t(y)]));
         auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < target.width(); ++x)
             to[x] = from[columns[std::size_t(x)]];

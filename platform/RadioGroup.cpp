@@ -106,7 +106,7 @@ void RadioGroup::layoutItems()
     const int available = height() - captionHeight - margin;
     const int itemHeight = available / count();
     for (int i = 0; i < count(); ++i) {
-        m_items[static_cast<std::size_t>(i)]->setGeometry(
-            margin, captionHeight + i * itemHeight, width() - 2 * margin, itemHeight);
+        m_items[static_cast<std::size_t>(i)]->setGeometry(margin, captionHeight + i * itemHeight,
+                                                          width() - 2 * margin, itemHeight);
     }
 }

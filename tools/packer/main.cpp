@@ -55,7 +55,7 @@ int main(int argc, char** argv)
         QFile out(QString::fromLocal8Bit(argv[2]));
         if (!out.open(QIODevice::WriteOnly)
             || out.write(reinterpret_cast<const char*>(pack.data()), qint64(pack.size()))
-                   != qint64(pack.size()))
+                != qint64(pack.size()))
             throw std::runtime_error("cannot write " + out.fileName().toStdString());
         return 0;
     } catch (const std::exception& error) {

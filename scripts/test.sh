@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds Trelvane with its tests and runs every test,
+# the end-to-end ones under their own Xvfb included. With --sanitize it also
+# builds and runs the whole suite with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sanitize=false
+[[ "${1:-}" == "--sanitize" ]] && sanitize=true
+
+scripts/setup.sh
+jobs=$(nproc)
+
+cmake --preset dev >/dev/null
+cmake --build --preset dev -j "$jobs"
+scripts/check-format.sh
+ctest --preset dev -j "$jobs"
+
+if $sanitize; then
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan -j "$jobs"
+    ctest --preset asan -j "$jobs"
+fi
