@@ -1,0 +1,172 @@
+#include "PictureCompare.h"
+#include "platform/CircleShape.h"
+#include "platform/GlyphButton.h"
+#include "platform/Panel.h"
+#include "platform/Picture.h"
+#include "platform/SystemColours.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr QRgb Blue = 0xFF0000FF;
+
+QImage solid(QSize size, QRgb colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A picture in which every pixel has its own colour, so that any smoothing
+// or misplaced sample shows.
+QImage coordinatePicture()
+{
+    QImage image(200, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            image.setPixel(x, y, qRgb(x, y, (x * 7 + y * 13) & 0xFF));
+    return image;
+}
+
+QRgb rgb(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) | 0xFF000000;
+}
+
+} // namespace
+
+class TestControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pictureStretchesWithoutSmoothing()
+    {
+        Picture picture;
+        picture.setStretch(true);
+        picture.resize(288, 288);
+        const QImage source = coordinatePicture();
+        picture.setPicture(source);
+        const QImage shown = picture.grab().toImage();
+        QCOMPARE(shown.size(), QSize(288, 288));
+        QImage expected(288, 288, QImage::Format_RGB32);
+        for (int y = 0; y < 288; ++y)
+            for (int x = 0; x < 288; ++x)
+                expected.setPixel(x, y, source.pixel((2 * x + 1) * 200 / 576, (2 * y + 1) * 200 / 576));
+        COMPARE_PICTURES(shown, expected);
+    }
+
+    void markerPaintsOnlyItsCircle()
+    {
+        Picture ground;
+        ground.resize(40, 40);
+        ground.setPicture(solid({40, 40}, Blue));
+        CircleShape marker(&ground);
+        marker.setGeometry(10, 10, 12, 18);
+        marker.setPenColour(Qt::red);
+        marker.setBrushColour(Qt::white);
+        const QImage box = ground.grab().toImage().copy(10, 10, 12, 18);
+
+        for (int y = 0; y < 18; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const bool outsideSquare = x == 0 || y < 4 || y > 14;
+                if (outsideSquare)
+                    QVERIFY2(rgb(box, x, y) == Blue, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            }
+        }
+        // The circle touches every side of its square, columns 1-11, rows 4-14.
+        QCOMPARE(rgb(box, 1, 9), 0xFFFF0000);
+        QCOMPARE(rgb(box, 11, 9), 0xFFFF0000);
+        QCOMPARE(rgb(box, 6, 4), 0xFFFF0000);
+        QCOMPARE(rgb(box, 6, 14), 0xFFFF0000);
+        // The ring is two pixels thick, then white to the centre pixel.
+        QCOMPARE(rgb(box, 2, 9), 0xFFFF0000);
+        QCOMPARE(rgb(box, 3, 9), 0xFFFFFFFF);
+        QCOMPARE(rgb(box, 6, 9), 0xFFFFFFFF);
+        QCOMPARE(rgb(box, 10, 9), 0xFFFF0000);
+        QCOMPARE(rgb(box, 9, 9), 0xFFFFFFFF);
+        // The square's corners lie outside the circle.
+        QCOMPARE(rgb(box, 1, 4), Blue);
+        QCOMPARE(rgb(box, 11, 14), Blue);
+        QCOMPARE(rgb(box, 11, 4), Blue);
+        QCOMPARE(rgb(box, 1, 14), Blue);
+    }
+
+    void panelBorderBevelAndPictureArea()
+    {
+        Panel panel;
+        panel.resize(300, 300);
+        Picture picture(panel.client());
+        picture.setStretch(true);
+        picture.setGeometry(panel.clientAlignedRect());
+        picture.setPicture(solid({200, 200}, Blue));
+        const QImage shown = panel.grab().toImage();
+
+        QCOMPARE(panel.clientAlignedRect(), QRect(4, 4, 288, 288));
+        const QRgb shadow = SystemColours::ButtonShadow.rgb();
+        const QRgb face = SystemColours::ButtonFace.rgb();
+        const QRgb highlight = SystemColours::ButtonHighlight.rgb();
+        // The flat border: shadow outside, face inside, on every side.
+        for (int i : {0, 150, 299}) {
+            QCOMPARE(rgb(shown, i, 0), shadow);
+            QCOMPARE(rgb(shown, 0, i), shadow);
+            QCOMPARE(rgb(shown, i, 299), shadow);
+            QCOMPARE(rgb(shown, 299, i), shadow);
+        }
+        QCOMPARE(rgb(shown, 150, 1), face);
+        QCOMPARE(rgb(shown, 298, 150), face);
+        // The lowered bevel: four rings, shadow at top and left, highlight at
+        // bottom and right.
+        for (int ring = 0; ring < 4; ++ring) {
+            const int near = 2 + ring;
+            const int far = 297 - ring;
+            QCOMPARE(rgb(shown, 150, near), shadow);
+            QCOMPARE(rgb(shown, near, 150), shadow);
+            QCOMPARE(rgb(shown, 150, far), highlight);
+            QCOMPARE(rgb(shown, far, 150), highlight);
+        }
+        // The picture fills exactly (6, 6) to (293, 293) of the panel.
+        QCOMPARE(rgb(shown, 6, 6), Blue);
+        QCOMPARE(rgb(shown, 293, 293), Blue);
+        QCOMPARE(rgb(shown, 5, 150), shadow);
+        QCOMPARE(rgb(shown, 294, 150), highlight);
+    }
+
+    void glyphKeyedOnItsBottomLeftPixel()
+    {
+        QImage glyph = solid({24, 24}, 0xFFFE00FE);
+        glyph.setPixel(12, 12, 0xFF123456);
+        glyph.setPixel(0, 0, 0xFFFF00FF); // near the key, but not it
+        const QImage keyed = keyedOnBottomLeft(glyph);
+        QCOMPARE(qAlpha(keyed.pixel(0, 23)), 0);
+        QCOMPARE(qAlpha(keyed.pixel(23, 0)), 0);
+        QCOMPARE(keyed.pixel(12, 12), 0xFF123456);
+        QCOMPARE(keyed.pixel(0, 0), 0xFFFF00FF);
+    }
+
+    void glyphDrawnBesideTheCaption()
+    {
+        GlyphButton button;
+        button.setText("Play");
+        button.resize(75, 73);
+        QImage glyph = solid({24, 24}, 0xFFFF00FF);
+        glyph.setPixel(12, 12, 0xFF0000FF);
+        button.setGlyph(glyph);
+
+        const int captionWidth = button.fontMetrics().horizontalAdvance("Play");
+        const QRect glyphArea = button.glyphRect();
+        QCOMPARE(glyphArea.size(), QSize(24, 24));
+        QCOMPARE(glyphArea.left(), (75 - (24 + 4 + captionWidth)) / 2);
+        QCOMPARE(glyphArea.top(), (73 - 24) / 2);
+        QCOMPARE(button.captionRect().left(), glyphArea.right() + 1 + 4);
+
+        const QImage shown = button.grab().toImage();
+        const QRgb keyPixel = rgb(shown, glyphArea.left(), glyphArea.bottom());
+        QVERIFY2(keyPixel != 0xFFFF00FF, "the glyph's transparent colour was drawn");
+        QCOMPARE(rgb(shown, glyphArea.left() + 12, glyphArea.top() + 12), 0xFF0000FF);
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_Controls.moc"

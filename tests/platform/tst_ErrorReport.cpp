@@ -1,0 +1,90 @@
+#include "ModalReport.h"
+#include "platform/ErrorReport.h"
+#include "platform/HandlerGuard.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <stdexcept>
+
+class TestErrorReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { ErrorReport::setMainWindow(nullptr); }
+
+    void showsTheErrorInACriticalBox()
+    {
+        const ShownReport report = closeReportOpenedBy([] {
+            ErrorReport::show(std::make_exception_ptr(std::runtime_error("Disk on fire")));
+        });
+        QVERIFY(report.shown);
+        QCOMPARE(report.text, "Disk on fire.");
+        // The title comes from this test's executable, tst_ErrorReport.
+        QCOMPARE(report.caption, "tst_errorreport");
+        QCOMPARE(report.icon, QMessageBox::Critical);
+        QCOMPARE(report.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(!report.hadParent);
+    }
+
+    void emptyMessageGivesABoxWithNoText()
+    {
+        const ShownReport report = closeReportOpenedBy(
+            [] { ErrorReport::show(std::make_exception_ptr(std::runtime_error(""))); });
+        QVERIFY(report.shown);
+        QCOMPARE(report.text, QString());
+    }
+
+    void isModalToTheMainWindow()
+    {
+        QWidget window;
+        window.show();
+        ErrorReport::setMainWindow(&window);
+        const ShownReport report = closeReportOpenedBy([] { ErrorReport::showText("x"); });
+        QVERIFY(report.shown);
+        QVERIFY(report.hadParent);
+    }
+
+    // An error raised while a report is open does not open a second box.
+    void errorsWhileOpenAreDropped()
+    {
+        const int droppedBefore = ErrorReport::droppedCount();
+        int boxesWhileOpen = -1;
+        QTimer::singleShot(0, [&] {
+            QVERIFY(QTest::qWaitFor([] { return ErrorReport::isOpen(); }, 2000));
+            ErrorReport::showText("second");
+            ErrorReport::showText("third");
+            boxesWhileOpen = 0;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                boxesWhileOpen += qobject_cast<QMessageBox*>(widget) && widget->isVisible();
+        });
+        const ShownReport report = closeReportOpenedBy([] { ErrorReport::showText("first"); });
+        QCOMPARE(report.text, "first");
+        QCOMPARE(boxesWhileOpen, 1);
+        QCOMPARE(ErrorReport::droppedCount(), droppedBefore + 2);
+        QVERIFY(!ErrorReport::isOpen());
+    }
+
+    void guardedHandlerReportsAndCarriesOn()
+    {
+        bool after = false;
+        const ShownReport report = closeReportOpenedBy([&] {
+            runGuarded([] { throw std::runtime_error("Handler failed"); });
+            after = true;
+        });
+        QVERIFY(report.shown);
+        QCOMPARE(report.text, "Handler failed.");
+        QVERIFY(after);
+    }
+
+    void guardedHandlerReportsAnythingThrown()
+    {
+        const ShownReport report = closeReportOpenedBy([] { runGuarded([] { throw 7; }); });
+        QVERIFY(report.shown);
+        QCOMPARE(report.text, QString());
+    }
+};
+
+QTEST_MAIN(TestErrorReport)
+#include "tst_ErrorReport.moc"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// What an error report box showed, read off the real box.
+struct ShownReport
+{
+    bool shown = false;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool hadParent = false;
+};
+
+// Runs `action`, which is expected to open an error report, and closes the
+// report as soon as it is the active modal widget, recording what it showed.
+// If no report opens, `shown` stays false.
+inline ShownReport closeReportOpenedBy(const std::function<void()>& action)
+{
+    ShownReport report;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        report.shown = true;
+        report.caption = box->windowTitle();
+        report.text = box->text();
+        report.icon = box->icon();
+        report.buttons = box->standardButtons();
+        report.hadParent = box->parentWidget() != nullptr;
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return report;
+}
