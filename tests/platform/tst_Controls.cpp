@@ -53,7 +53,8 @@ private slots:
         QImage expected(288, 288, QImage::Format_RGB32);
         for (int y = 0; y < 288; ++y)
             for (int x = 0; x < 288; ++x)
-                expected.setPixel(x, y, source.pixel((2 * x + 1) * 200 / 576, (2 * y + 1) * 200 / 576));
+                expected.setPixel(x, y,
+                                  source.pixel((2 * x + 1) * 200 / 576, (2 * y + 1) * 200 / 576));
         COMPARE_PICTURES(shown, expected);
     }
 
@@ -72,7 +73,8 @@ private slots:
             for (int x = 0; x < 12; ++x) {
                 const bool outsideSquare = x == 0 || y < 4 || y > 14;
                 if (outsideSquare)
-                    QVERIFY2(rgb(box, x, y) == Blue, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                    QVERIFY2(rgb(box, x, y) == Blue,
+                             qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
             }
         }
         // The circle touches every side of its square, columns 1-11, rows 4-14.

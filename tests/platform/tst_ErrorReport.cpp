@@ -16,9 +16,8 @@ private slots:
 
     void showsTheErrorInACriticalBox()
     {
-        const ShownReport report = closeReportOpenedBy([] {
-            ErrorReport::show(std::make_exception_ptr(std::runtime_error("Disk on fire")));
-        });
+        const ShownReport report = closeReportOpenedBy(
+            [] { ErrorReport::show(std::make_exception_ptr(std::runtime_error("Disk on fire"))); });
         QVERIFY(report.shown);
         QCOMPARE(report.text, "Disk on fire.");
         // The title comes from this test's executable, tst_ErrorReport.

@@ -53,8 +53,8 @@ private slots:
         QTest::newRow("ends in a space") << error("x ") << "x ";
         QTest::newRow("ends in a slash, just above the full stop") << error("a/") << "a/.";
         QTest::newRow("ends in a Cyrillic letter") << error("\xd0\x96") << "\u0416.";
-        QTest::newRow("timer refusal") << error("Not enough timers available")
-                                       << "Not enough timers available.";
+        QTest::newRow("timer refusal")
+            << error("Not enough timers available") << "Not enough timers available.";
         QTest::newRow("nested cause wins")
             << wrapped("outer", error("inner cause")) << "inner cause.";
         QTest::newRow("innermost of three levels")
@@ -77,14 +77,20 @@ private slots:
     {
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain lower-case name") << "/usr/bin/trelvane" << "trelvane";
-        QTest::newRow("upper case with extension") << "/opt/TRELVANE.bin" << "Trelvane";
-        QTest::newRow("cut before the first dot") << "C:/Apps/Trel.vane.exe" << "Trel";
-        QTest::newRow("first character kept as it is") << "tRELVANE" << "trelvane";
-        QTest::newRow("mixed case after the first") << "/x/TrElVaNe" << "Trelvane";
+        QTest::newRow("plain lower-case name") << "/usr/bin/trelvane"
+                                               << "trelvane";
+        QTest::newRow("upper case with extension") << "/opt/TRELVANE.bin"
+                                                   << "Trelvane";
+        QTest::newRow("cut before the first dot") << "C:/Apps/Trel.vane.exe"
+                                                  << "Trel";
+        QTest::newRow("first character kept as it is") << "tRELVANE"
+                                                       << "trelvane";
+        QTest::newRow("mixed case after the first") << "/x/TrElVaNe"
+                                                    << "Trelvane";
         QTest::newRow("non-ASCII lowered too") << "/x/\u0416\u042e\u041b\u0418\u0410"
                                                << "\u0416\u044e\u043b\u0438\u0430";
-        QTest::newRow("name that starts with a dot") << "/x/.hidden" << "";
+        QTest::newRow("name that starts with a dot") << "/x/.hidden"
+                                                     << "";
     }
 
     void applicationTitle()

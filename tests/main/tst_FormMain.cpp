@@ -1,0 +1,318 @@
+#include "animation/FrameSequence.h"
+#include "main/FormMainDefinition.h"
+#include "main/TFormMain.h"
+#include "platform/Application.h"
+#include "platform/CheckBox.h"
+#include "platform/CircleShape.h"
+#include "platform/GlyphButton.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/Picture.h"
+#include "platform/RadioGroup.h"
+#include "platform/StatusBar.h"
+#include "platform/Timer.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+using FormMainDefinition::Kind;
+
+namespace {
+
+const char* className(Kind kind)
+{
+    switch (kind) {
+    case Kind::Label:
+        return "Label";
+    case Kind::RadioGroup:
+        return "RadioGroup";
+    case Kind::Panel:
+        return "Panel";
+    case Kind::Picture:
+        return "Picture";
+    case Kind::GlyphButton:
+        return "GlyphButton";
+    case Kind::StatusBar:
+        return "StatusBar";
+    case Kind::Shape:
+        return "CircleShape";
+    case Kind::CheckBox:
+        return "CheckBox";
+    case Kind::ImageList:
+        return "FrameSequence";
+    case Kind::Timer:
+        return "Timer";
+    case Kind::Manifest:
+        return "QObject";
+    }
+    return "";
+}
+
+QString captionOf(const QObject* component)
+{
+    if (auto* label = qobject_cast<const QLabel*>(component))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(component))
+        return button->text();
+    if (auto* group = qobject_cast<const RadioGroup*>(component)) {
+        QStringList items;
+        for (int i = 0; i < group->count(); ++i)
+            items << group->item(i)->text();
+        return group->title() + QLatin1Char('|') + items.join(QLatin1Char('\n'));
+    }
+    return {};
+}
+
+} // namespace
+
+class TestFormMain : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormMain> form;
+
+    QWidget* focusAfterTab()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    }
+
+private slots:
+    void initTestCase() { Application::configure(*qApp); }
+
+    void init()
+    {
+        FrameIndex = 0;
+        form = std::make_unique<TFormMain>();
+    }
+
+    void cleanup() { form.reset(); }
+
+    void windowSettings()
+    {
+        QCOMPARE(form->windowTitle(), "Trelvane");
+        QCOMPARE(form->size(), QSize(1022, 745));
+        QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(form->font().family(), "Tahoma");
+        QCOMPARE(form->font().pixelSize(), 11);
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QCOMPARE(form->findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly).size(), 24);
+    }
+
+    void components_data()
+    {
+        QTest::addColumn<int>("row");
+        const auto all = FormMainDefinition::components();
+        QCOMPARE(all.size(), std::size_t{27});
+        for (std::size_t i = 0; i < all.size(); ++i)
+            QTest::newRow(all[i].name) << static_cast<int>(i);
+    }
+
+    // Every component of the window definition, as built.
+    void components()
+    {
+        QFETCH(int, row);
+        const FormMainDefinition::Component& definition
+            = FormMainDefinition::components()[static_cast<std::size_t>(row)];
+        auto* component = form->findChild<QObject*>(QString::fromLatin1(definition.name));
+        QVERIFY(component);
+        QCOMPARE(component->metaObject()->className(), className(definition.kind));
+
+        if (!definition.parent) {
+            QCOMPARE(component->parent(), form.get());
+            return;
+        }
+        auto* widget = qobject_cast<QWidget*>(component);
+        QVERIFY(widget);
+        if (*definition.parent == '\0') {
+            QCOMPARE(widget->parentWidget(), form.get());
+        } else {
+            auto* panel = form->findChild<Panel*>(QString::fromLatin1(definition.parent));
+            QCOMPARE(widget->parentWidget(), panel->client());
+        }
+
+        if (definition.kind == Kind::Label) {
+            QCOMPARE(widget->pos(), definition.rect.topLeft());
+            const QFontMetrics metrics(widget->font());
+            QCOMPARE(widget->size(),
+                     QSize(metrics.horizontalAdvance(captionOf(widget)), metrics.height()));
+        } else if (definition.kind != Kind::Shape) {
+            // The marker's stored place is replaced before the window shows.
+            QCOMPARE(widget->geometry(), definition.rect);
+        }
+
+        const QString caption = QString::fromUtf8(definition.caption ? definition.caption : "");
+        const QString items = QString::fromUtf8(definition.items ? definition.items : "");
+        QCOMPARE(captionOf(widget), items.isEmpty() ? caption : caption + '|' + items);
+
+        const FormMainDefinition::Font& font
+            = definition.font.family ? definition.font : FormMainDefinition::window().font;
+        if (definition.kind != Kind::Picture && definition.kind != Kind::Shape
+            && definition.kind != Kind::StatusBar) {
+            QCOMPARE(widget->font().family(), QString::fromLatin1(font.family));
+            QCOMPARE(widget->font().pixelSize(), font.pixelSize);
+            QCOMPARE(widget->font().bold(), font.bold);
+            QCOMPARE(widget->palette().color(QPalette::WindowText).rgb(), font.colour);
+        }
+    }
+
+    void paintOrderFollowsCreationOrder()
+    {
+        // Later siblings are painted on top: the marker over the path picture.
+        const QObjectList children = form->Panel1->client()->children();
+        QVERIFY(children.indexOf(form->ImagePath) < children.indexOf(form->Point));
+    }
+
+    void fontStandIns_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("resolvedFamily");
+        QTest::newRow("heading") << "Label2"
+                                 << "Comfortaa";
+        QTest::newRow("formula") << "Label4"
+                                 << "Liberation Serif";
+        QTest::newRow("credit") << "Label1"
+                                << "Liberation Serif";
+        QTest::newRow("path selector") << "RadioGroup1"
+                                       << "Liberation Sans";
+        QTest::newRow("button") << "BPlay"
+                                << "Liberation Sans";
+        QTest::newRow("check box") << "CheckBoxRepeat"
+                                   << "Liberation Sans";
+    }
+
+    void fontStandIns()
+    {
+        QFETCH(QString, component);
+        QFETCH(QString, resolvedFamily);
+        auto* widget = form->findChild<QWidget*>(component);
+        QCOMPARE(QFontInfo(widget->font()).family(), resolvedFamily);
+    }
+
+    // Times New Roman's stand-in has its metrics, so the formula's labels
+    // come out at their stored sizes.
+    void formulaLabelsKeepTheirStoredSizes_data()
+    {
+        QTest::addColumn<QString>("component");
+        for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7"})
+            QTest::newRow(name) << name;
+    }
+
+    void formulaLabelsKeepTheirStoredSizes()
+    {
+        QFETCH(QString, component);
+        const auto* definition = FormMainDefinition::find(qPrintable(component));
+        QCOMPARE(form->findChild<QWidget*>(component)->size(), definition->rect.size());
+    }
+
+    void stateAfterStart()
+    {
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 0);
+        QVERIFY(form->RadioGroup1->item(0)->isChecked());
+        QVERIFY(!form->CheckBoxRepeat->Checked());
+        QVERIFY(!form->Timer1->Enabled());
+        QCOMPARE(form->Timer1->Interval(), 500);
+        QCOMPARE(form->Point->pos(), QPoint(144, 142));
+        QCOMPARE(form->Image->picture(), form->ImageList1->frame(0));
+        QVERIFY(!form->ImagePath->picture().isNull());
+    }
+
+    void tabOrderAndFirstFocus()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->item(0));
+        const QList<QWidget*> expected{form->BPlay,
+                                       form->BStop,
+                                       form->BPause,
+                                       form->BPlus,
+                                       form->BMinus,
+                                       form->CheckBoxRepeat,
+                                       form->RadioGroup1->item(0)};
+        for (QWidget* stop : expected)
+            QCOMPARE(focusAfterTab(), stop);
+    }
+
+    // Tab stops at the selected item, not at the item that last had focus.
+    void tabReturnsToTheSelectedItem()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form->RadioGroup1->item(0), Qt::Key_Down);
+        QTest::keyClick(form->RadioGroup1->item(1), Qt::Key_Down);
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 2);
+        for (int i = 0; i < 6; ++i)
+            focusAfterTab();
+        QCOMPARE(focusAfterTab(), form->RadioGroup1->item(2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form->CheckBoxRepeat);
+    }
+
+    void pathClickRunsOncePerRealChange()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QList<int> seen;
+        const auto handler = form->RadioGroup1->OnClick;
+        form->RadioGroup1->OnClick = [&] {
+            seen << form->RadioGroup1->ItemIndex();
+            handler();
+        };
+        RadioGroup& group = *form->RadioGroup1;
+        QTest::mouseClick(group.item(0), Qt::LeftButton); // already selected
+        QCOMPARE(seen, QList<int>{});
+        QTest::mouseClick(group.item(2), Qt::LeftButton);
+        QCOMPARE(seen, QList<int>{2});
+        QTest::mouseClick(group.item(2), Qt::LeftButton);
+        QCOMPARE(seen, QList<int>{2});
+        QVERIFY(group.item(2)->isChecked());
+        QTest::keyClick(group.item(2), Qt::Key_Down);
+        QTest::keyClick(group.item(3), Qt::Key_Down); // wraps to the first item
+        QTest::keyClick(group.item(0), Qt::Key_Up);
+        QCOMPARE(seen, (QList<int>{2, 3, 0, 3}));
+        group.setItemIndex(1); // from code: no handler
+        QCOMPARE(seen.size(), 4);
+        int checked = 0;
+        for (int i = 0; i < group.count(); ++i)
+            checked += group.item(i)->isChecked();
+        QCOMPARE(checked, 1);
+    }
+
+    void resizingMovesOnlyTheStatusBar_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("smaller") << QSize(600, 400);
+        QTest::newRow("larger") << QSize(1300, 900);
+    }
+
+    void resizingMovesOnlyTheStatusBar()
+    {
+        QFETCH(QSize, size);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QHash<QWidget*, QRect> before;
+        for (QWidget* widget : form->findChildren<QWidget*>())
+            before.insert(widget, widget->geometry());
+        form->resize(size);
+        QTRY_COMPARE(form->StatusBar1->geometry(), QRect(0, size.height() - 19, size.width(), 19));
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (it.key() == form->StatusBar1 || form->StatusBar1->isAncestorOf(it.key()))
+                continue;
+            QCOMPARE(it.key()->geometry(), it.value());
+        }
+        for (QScrollBar* bar : form->findChildren<QScrollBar*>())
+            QVERIFY(!bar->isVisible());
+    }
+};
+
+QTEST_MAIN(TestFormMain)
+#include "tst_FormMain.moc"
