@@ -9,7 +9,7 @@ packages=(
     # Fonts that stand in for the Windows fonts of the window
     fonts-liberation2 fonts-comfortaa
     # A real X display for the end-to-end tests, and tools that drive and read it
-    xvfb xauth x11-utils xdotool imagemagick
+    xvfb xauth x11-utils xdotool imagemagick libxcb1-dev
     # Installing and packaging checks
     desktop-file-utils appstream dpkg-dev file
 )
