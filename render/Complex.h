@@ -1,0 +1,13 @@
+#pragma once
+
+// A complex number as two doubles. The iteration below spells out its
+// arithmetic instead of using std::complex, whose multiplication carries
+// special-case handling for infinities and leaves the exact order of the
+// floating-point operations to the library.
+struct Complex
+{
+    double Re = 0.0;
+    double Im = 0.0;
+
+    friend constexpr bool operator==(Complex, Complex) = default;
+};

@@ -1,0 +1,15 @@
+#include "render/PathPicture.h"
+
+#include "render/ParameterPlanePicture.h"
+#include "render/PathOverlay.h"
+
+namespace PathPicture {
+
+RgbImage render()
+{
+    RgbImage picture = ParameterPlanePicture::renderGround();
+    PathOverlay::paint(picture);
+    return picture;
+}
+
+} // namespace PathPicture
