@@ -5,7 +5,7 @@
 #include "PointTrack.h"
 
 #include <QByteArray>
-#include <QResource>
+#include <QFile>
 
 #include <stdexcept>
 #include <vector>
@@ -25,21 +25,18 @@ PictureLibrary::PictureLibrary(QString root) : m_root(std::move(root)) {}
 void PictureLibrary::loadFrames(std::span<FrameSequence* const> sequences) const
 {
     const QString path = m_root + QStringLiteral("/frames.pack");
-    const QResource resource(path);
-    if (!resource.isValid())
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         missing(path);
     // The pack is stored uncompressed, so it is read where it lies in the
-    // executable; a compressed one would first be inflated into a copy.
-    QByteArray inflated;
-    std::span<const std::uint8_t> bytes;
-    if (resource.compressionAlgorithm() == QResource::NoCompression) {
-        bytes = {reinterpret_cast<const std::uint8_t*>(resource.data()),
-                 static_cast<std::size_t>(resource.size())};
-    } else {
-        inflated = resource.uncompressedData();
-        bytes = {reinterpret_cast<const std::uint8_t*>(inflated.constData()),
-                 static_cast<std::size_t>(inflated.size())};
+    // executable (or, for a folder on disk, through a mapping) without a copy.
+    QByteArray copy;
+    const uchar* data = file.map(0, file.size());
+    if (!data) {
+        copy = file.readAll();
+        data = reinterpret_cast<const uchar*>(copy.constData());
     }
+    const std::span<const std::uint8_t> bytes(data, static_cast<std::size_t>(file.size()));
 
     const FramePack::Reader pack(bytes);
     const bool fitsTrack = pack.width() == FrameSequence::FrameWidth

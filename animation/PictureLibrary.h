@@ -7,10 +7,12 @@
 
 class FrameSequence;
 
-// Where the built-in pictures are read from: a folder of Qt's resource system
-// that the build fills from assets/ (the frame sequences as one frame pack,
-// the path picture and the glyphs as PNG files). Any picture that is missing
-// or damaged throws, which makes it a start-up failure.
+// Where the built-in pictures are read from: by default the folder of Qt's
+// resource system that the build fills from assets/ (the frame sequences as
+// one frame pack, the path picture and the glyphs as PNG files); any folder
+// laid out the same way works, which is how tests hand it damaged pictures.
+// Any picture that is missing or damaged throws, which makes it a start-up
+// failure.
 class PictureLibrary
 {
 public:

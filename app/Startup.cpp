@@ -10,6 +10,47 @@
 #include <optional>
 #include <stdexcept>
 
+namespace Startup {
+
+void runMainWindowUnguarded(QApplication& application, const PictureLibrary& pictures)
+{
+    // A top-level Qt window owns its own taskbar entry; there is no hidden
+    // application window to take it over.
+    auto window = std::make_unique<TFormMain>(pictures);
+    FormMain = window.get();
+    ErrorReport::setMainWindow(window.get());
+    struct Forget
+    {
+        ~Forget()
+        {
+            ErrorReport::setMainWindow(nullptr);
+            FormMain = nullptr;
+        }
+    } forget;
+
+    window->show();
+    application.exec();
+}
+
+int guarded(const std::function<void()>& steps)
+{
+    try {
+        steps();
+    } catch (const std::exception&) {
+        ErrorReport::show(std::current_exception());
+    } catch (...) {
+        ErrorReport::show(std::make_exception_ptr(std::runtime_error("")));
+    }
+    return 0;
+}
+
+int runMainWindow(QApplication& application, const PictureLibrary& pictures)
+{
+    return guarded([&] { runMainWindowUnguarded(application, pictures); });
+}
+
+} // namespace Startup
+
 int runTrelvane(const char* programName, const PictureLibrary& pictures)
 {
     // Only the program's name, so that no option on the command line can
@@ -17,28 +58,13 @@ int runTrelvane(const char* programName, const PictureLibrary& pictures)
     int argumentCount = 1;
     char* arguments[] = {const_cast<char*>(programName), nullptr};
 
+    // Outlives the guard, so that an error can still be reported after the
+    // window is gone.
     std::optional<QApplication> application;
-    std::unique_ptr<TFormMain> window;
-    try {
+    return Startup::guarded([&] {
         Application::prepare();
         application.emplace(argumentCount, arguments);
         Application::configure(*application);
-
-        // A top-level Qt window owns its own taskbar entry; there is no hidden
-        // application window to take it over.
-        window = std::make_unique<TFormMain>(pictures);
-        FormMain = window.get();
-        ErrorReport::setMainWindow(window.get());
-
-        window->show();
-        application->exec();
-    } catch (const std::exception&) {
-        ErrorReport::show(std::current_exception());
-    } catch (...) {
-        ErrorReport::show(std::make_exception_ptr(std::runtime_error("")));
-    }
-    ErrorReport::setMainWindow(nullptr);
-    FormMain = nullptr;
-    window.reset();
-    return 0;
+        Startup::runMainWindowUnguarded(*application, pictures);
+    });
 }

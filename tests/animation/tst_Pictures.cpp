@@ -1,0 +1,225 @@
+#include "ModalReport.h"
+#include "PictureCompare.h"
+#include "animation/FrameSequence.h"
+#include "animation/PictureLibrary.h"
+#include "animation/ShowFrame.h"
+#include "app/Startup.h"
+#include "main/TFormMain.h"
+#include "platform/CircleShape.h"
+#include "platform/GlyphButton.h"
+#include "platform/NearestStretch.h"
+#include "platform/Panel.h"
+#include "platform/Picture.h"
+#include "platform/RadioGroup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A copy of the built-in pictures in a folder, to be damaged by a test.
+class PictureFolder
+{
+public:
+    PictureFolder()
+    {
+        QDir(m_dir.path()).mkpath("glyphs");
+        for (const QString& name :
+             {QStringLiteral("frames.pack"), QStringLiteral("path-picture.png"),
+              QStringLiteral("glyphs/BPlay.png"), QStringLiteral("glyphs/BStop.png"),
+              QStringLiteral("glyphs/BPause.png"), QStringLiteral("glyphs/BPlus.png"),
+              QStringLiteral("glyphs/BMinus.png")})
+            QFile::copy(PictureLibrary::BuiltIn + '/' + name, path(name));
+    }
+
+    QString root() const { return m_dir.path(); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    void replace(const QString& name, const QByteArray& content) const
+    {
+        QFile::remove(path(name));
+        if (content.isNull())
+            return;
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    void truncate(const QString& name, qint64 size) const
+    {
+        QFile file(path(name));
+        QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(size));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QImage areaOf(const QWidget& window, const QWidget& child)
+{
+    const QImage shot = const_cast<QWidget&>(window).grab().toImage();
+    return shot.copy(QRect(child.mapTo(&window, QPoint(0, 0)), child.size()));
+}
+
+} // namespace
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormMain> form;
+
+private slots:
+    void init()
+    {
+        FrameIndex = 0;
+        form = std::make_unique<TFormMain>();
+    }
+
+    void cleanup() { form.reset(); }
+
+    void sequencesHoldEveryFrame()
+    {
+        QCOMPARE(form->ImageList1->count(), 67);
+        QCOMPARE(form->ImageList2->count(), 50);
+        QCOMPARE(form->ImageList3->count(), 62);
+        QCOMPARE(form->ImageList4->count(), 83);
+        const QImage frame = form->ImageList4->frame(82);
+        QCOMPARE(frame.size(), QSize(200, 200));
+        QVERIFY(!frame.hasAlphaChannel());
+    }
+
+    void frameOutsideTheSequenceLeavesTheDisplayEmpty()
+    {
+        showFrame(*form->Image, *form->ImageList1, 67);
+        QVERIFY(form->Image->picture().isNull());
+        showFrame(*form->Image, *form->ImageList1, -1);
+        QVERIFY(form->Image->picture().isNull());
+    }
+
+    void eachFrameReplacesTheOneBefore()
+    {
+        showFrame(*form->Image, *form->ImageList3, 5);
+        showFrame(*form->Image, *form->ImageList3, 40);
+        COMPARE_PICTURES(form->Image->picture(), form->ImageList3->frame(40));
+        // The display owns a copy: the sequence's frame is never handed over.
+        QVERIFY(form->Image->picture().constBits() != form->ImageList3->frame(40).constBits());
+    }
+
+    void windowShowsItsPictures()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        COMPARE_PICTURES(areaOf(*form, *form->Image),
+                         stretchNearest(form->ImageList1->frame(0), {288, 288}));
+
+        // The path picture, everywhere but under the marker's circle.
+        QImage expected = stretchNearest(form->ImagePath->picture(), {288, 288});
+        QImage shown = areaOf(*form, *form->ImagePath);
+        const QRect circle = form->Point->geometry().translated(-4, -4).adjusted(1, 4, -0, -3);
+        for (QImage* image : {&expected, &shown})
+            for (int y = circle.top(); y <= circle.bottom(); ++y)
+                for (int x = circle.left(); x <= circle.right(); ++x)
+                    image->setPixel(x, y, 0);
+        COMPARE_PICTURES(shown, expected);
+
+        for (GlyphButton* button :
+             {form->BPlay, form->BStop, form->BPause, form->BPlus, form->BMinus}) {
+            const QImage face = areaOf(*form, *button);
+            const QRect glyph = button->glyphRect();
+            const QRgb ground = face.pixel(glyph.left(), glyph.bottom()) & 0xFFFFFF;
+            QVERIFY2(ground != 0xFF00FF && ground != 0xFE00FE,
+                     qPrintable(button->objectName() + " shows its transparent colour"));
+        }
+    }
+
+    void changingBetweenPathsOneAndTwoAtTheStartChangesNothing()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QImage before = areaOf(*form, *form->Panel2);
+        form->RadioGroup1->item(1)->click();
+        COMPARE_PICTURES(areaOf(*form, *form->Panel2), before);
+        QCOMPARE(form->Point->pos(), QPoint(144, 142));
+    }
+
+    void damagedPicturesFailTheStart_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content"); // null: remove the file
+        QTest::addColumn<qint64>("truncateTo"); // -1: leave the size
+        QTest::newRow("frame pack missing") << "frames.pack" << QByteArray() << qint64(-1);
+        QTest::newRow("frame pack cut short")
+            << "frames.pack" << QByteArray("keep") << qint64(5000);
+        QTest::newRow("frame pack not a pack")
+            << "frames.pack" << QByteArray("GIF89a") << qint64(-1);
+        QTest::newRow("path picture missing") << "path-picture.png" << QByteArray() << qint64(-1);
+        QTest::newRow("glyph not a picture")
+            << "glyphs/BMinus.png" << QByteArray("text") << qint64(-1);
+    }
+
+    // A picture that cannot be loaded is a start-up failure: the report
+    // shows it, the window never appears, and the result is 0.
+    void damagedPicturesFailTheStart()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, truncateTo);
+        form.reset();
+        PictureFolder folder;
+        if (truncateTo >= 0)
+            folder.truncate(file, truncateTo);
+        else
+            folder.replace(file, content);
+
+        int result = -1;
+        bool windowSeen = false;
+        const ShownReport report = closeReportOpenedBy([&] {
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    windowSeen |= qobject_cast<TFormMain*>(widget) && widget->isVisible();
+            });
+            watch.start(1);
+            result = Startup::runMainWindow(*qApp, PictureLibrary(folder.root()));
+        });
+        QCOMPARE(result, 0);
+        QVERIFY(report.shown);
+        QVERIFY2(report.text.startsWith("The built-in picture"), qPrintable(report.text));
+        QVERIFY(report.text.endsWith('.'));
+        QVERIFY(!windowSeen);
+    }
+
+    void intactPictureFolderStarts()
+    {
+        form.reset();
+        PictureFolder folder;
+        QTimer::singleShot(0, [] {
+            QVERIFY(QTest::qWaitFor([] { return FormMain && FormMain->isVisible(); }, 5000));
+            FormMain->close();
+        });
+        QCOMPARE(Startup::runMainWindow(*qApp, PictureLibrary(folder.root())), 0);
+        QCOMPARE(FormMain, nullptr);
+    }
+
+    void anythingElseEscapingGivesAnEmptyReport()
+    {
+        int result = -1;
+        const ShownReport report
+            = closeReportOpenedBy([&] { result = Startup::guarded([] { throw 42; }); });
+        QCOMPARE(result, 0);
+        QVERIFY(report.shown);
+        QCOMPARE(report.text, QString());
+    }
+};
+
+QTEST_MAIN(TestPictures)
+#include "tst_Pictures.moc"
