@@ -4,7 +4,6 @@
 #include "render/GroundPalette.h"
 #include "render/ParameterMapping.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -12,15 +11,18 @@
 namespace ParameterPlanePicture {
 namespace {
 
-constexpr int GridSize = Size * SamplesPerAxis;
+// The samples cover the picture and half a pixel beyond each edge, so that
+// the filter below finds every sample it weighs, at the edges too.
+constexpr int GridSize = (Size + 1) * SamplesPerAxis;
 
-// Sample i of the grid lies at picture coordinate (i + 1/2) / S - 1/2: S samples
-// per pixel, evenly spread and symmetric about the pixel's centre. For S a
-// power of two every such coordinate is exact in binary, so samples mirrored
-// about column or row 100 give parameters of exactly opposite sign.
+// Sample i lies at picture coordinate (i + 1/2) / S - 1: S samples per pixel,
+// evenly spread and symmetric about the pixel's centre, starting half a pixel
+// left of pixel 0. For S a power of two every such coordinate is exact in
+// binary, so samples mirrored about column or row 100 give parameters of
+// exactly opposite sign.
 double sampleCoordinate(int i)
 {
-    return (2 * i + 1 - SamplesPerAxis) / (2.0 * SamplesPerAxis);
+    return (2 * i + 1 - 2 * SamplesPerAxis) / (2.0 * SamplesPerAxis);
 }
 
 std::vector<Rgb> sampleGrid()
@@ -55,17 +57,16 @@ constexpr std::array<int, 2 * SamplesPerAxis> TentWeights = tentWeights();
 
 Rgb filteredPixel(const std::vector<Rgb>& grid, int x, int y)
 {
-    // The window spans the pixel's own samples and half of each neighbour's;
-    // samples outside the picture count as the nearest edge sample.
-    const int firstI = x * SamplesPerAxis - SamplesPerAxis / 2;
-    const int firstJ = y * SamplesPerAxis - SamplesPerAxis / 2;
+    // The window spans the pixel's own samples and half of each neighbour's.
+    const int firstI = x * SamplesPerAxis;
+    const int firstJ = y * SamplesPerAxis;
     std::int64_t red = 0;
     std::int64_t green = 0;
     std::int64_t weightSum = 0;
     for (int b = 0; b < 2 * SamplesPerAxis; ++b) {
-        const int j = std::clamp(firstJ + b, 0, GridSize - 1);
+        const int j = firstJ + b;
         for (int a = 0; a < 2 * SamplesPerAxis; ++a) {
-            const int i = std::clamp(firstI + a, 0, GridSize - 1);
+            const int i = firstI + a;
             const std::int64_t weight = TentWeights[static_cast<std::size_t>(a)]
                 * TentWeights[static_cast<std::size_t>(b)];
             const Rgb sample = grid[static_cast<std::size_t>(j) * GridSize + i];

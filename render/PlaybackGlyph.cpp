@@ -10,8 +10,8 @@ namespace {
 constexpr double Centre = (Size - 1) / 2.0;
 constexpr double OuterRadius = 11.6;
 constexpr double EdgeWidth = 1.0;
-constexpr double RingOuterRadius = 9.8;
-constexpr double RingInnerRadius = 8.2;
+constexpr double RingOuterRadius = 10.0;
+constexpr double RingInnerRadius = 8.0;
 constexpr int SamplesPerAxis = 4;
 
 constexpr Rgb White{0xFF, 0xFF, 0xFF};

@@ -179,7 +179,8 @@ private slots:
     // The locus's real section [-2/(3 sqrt 3), 2/(3 sqrt 3)] is the waist on
     // row 100: black from x 62 to 138 (left half checked: path 2 covers the
     // right), and the top of the main component, 4i/(3 sqrt 3), is the neck
-    // about row 48.
+    // about row 48. Dark is black or blended with much black; the red lines
+    // on black count as dark too.
     void blackRegionHasItsLandmarks()
     {
         // The waist's tip is a cusp; smoothing leaves its last pixels dark
@@ -190,25 +191,29 @@ private slots:
             --waistLeft;
         QVERIFY2(waistLeft >= 61 && waistLeft <= 63, qPrintable(QString::number(waistLeft)));
 
+        // Path 4 crosses the neck; its line is dark red on black.
         int neckLeft = 100;
         int neckRight = 100;
-        while (isBlack(colourAt(m_picture, neckLeft - 1, 48)))
+        while (dark(neckLeft - 1, 48))
             --neckLeft;
-        while (isBlack(colourAt(m_picture, neckRight + 1, 48)))
+        while (dark(neckRight + 1, 48))
             ++neckRight;
         const int neck = neckRight - neckLeft + 1;
         QVERIFY2(neck >= 7 && neck <= 19, qPrintable(QString::number(neck)));
 
-        QRect black;
-        for (int y = 0; y < Size; ++y) {
+        // The region with its smoothed fringe, the red drawing left out: from
+        // row 15 to 185, and centred on column 100.
+        QRect region;
+        for (int y = 1; y < Size; ++y) {
             for (int x = 0; x < Size; ++x) {
-                if (isBlack(colourAt(m_picture, x, y)))
-                    black |= QRect(x, y, 1, 1);
+                const QRgb c = colourAt(m_picture, x, y);
+                if (dark(x, y) && !isRedDrawing(c) && c != PureRed)
+                    region |= QRect(x, y, 1, 1);
             }
         }
-        QVERIFY2(black.top() >= 13 && black.top() <= 17 && black.bottom() >= 183
-                     && black.bottom() <= 187,
-                 qPrintable(describe(black)));
+        QVERIFY2(region.top() >= 14 && region.top() <= 17 && region.bottom() >= 183
+                     && region.bottom() <= 186 && region.left() + region.right() == Size,
+                 qPrintable(describe(region)));
     }
 
     // Where a line crosses the black locus it is exactly #AA0000.
