@@ -10,12 +10,15 @@
 // used for every pixel of the path picture and for the parameter of every
 // frame, so that the two kinds of picture agree.
 //
-// Picture point (x, y) stands for P = ((x - 100) / 100, (100 - y) * 0.015): the
-// real axis runs along row 100 over [-1, 1], the imaginary axis up column 100
-// over [-1.5, 1.5]. With this scale the connectedness locus of z^3 + P (real
-// section [-2/(3 sqrt 3), 2/(3 sqrt 3)], main component meeting the imaginary
-// axis at +-4i/(3 sqrt 3), period-2 bulbs about +-i) fills the picture's middle
-// from about column 45 to 155 and row 16 to 184.
+// Picture point (x, y) stands for P = ((x - 100) * 0.01, (100 - y) * 0.0149):
+// the real axis runs along row 100 over [-1, 1], the imaginary axis up column
+// 100 over about [-1.49, 1.49]. The real scale puts the ends of the locus's
+// real section, +-2/(3 sqrt 3), at x 61.5 and 138.5. The imaginary scale puts
+// the top of the main component, 4i/(3 sqrt 3), at row 48.3, the neck below the
+// top bulb, and the cusp at the top of that period-2 bulb, 4 sqrt 6 / 9 i on the
+// imaginary axis, at row 26.9: just above the last marker of path 4 (row 27.1),
+// whose frame therefore still shows the bulb's black interior. A round 0.015
+// would put that marker just outside the cusp.
 namespace ParameterMapping {
 
 inline constexpr double CentreX = 100.0;
