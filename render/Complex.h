@@ -2,7 +2,7 @@
 
 // A complex number as two doubles. The iteration below spells out its
 // arithmetic instead of using std::complex, whose multiplication carries
-// special-case handling for infinities and leaves the exact order of the
+// extra handling of infinities and leaves the exact order of the
 // floating-point operations to the library.
 struct Complex
 {
