@@ -79,7 +79,7 @@ for size in "${icon_sizes[@]}"; do
     file --brief "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" \
         || fail "the ${size}x${size} icon is $(file --brief "$icon")"
 done
-# Checks the metadata together with the desktop entry and icon it points at.
+# Checks the metadata together with the desktop entry it launches.
 appstreamcli validate-tree --no-net --strict "$root" >"$work/validate-tree.log" 2>&1 \
     || { show_log "appstreamcli validate-tree" "$work/validate-tree.log"; fail "the installed metadata does not validate"; }
 
@@ -94,7 +94,8 @@ until [[ -s $work/display ]]; do
     ((SECONDS < deadline)) || fail "Xvfb gave no display number within 20 s"
     sleep 0.1
 done
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 
 # A home and runtime folder of its own, so that nothing of the user's
 # settings takes part and nothing is left behind.

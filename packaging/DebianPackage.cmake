@@ -1,0 +1,37 @@
+# The Debian package, built by `cpack` in the build folder from the install
+# rules of this folder. Qt and the C++ runtime are found by dpkg-shlibdeps from
+# what the executable links; the fonts are loaded by name at run time, so no
+# linker sees them and they are listed by hand.
+set(TRELVANE_PACKAGE_MAINTAINER "Trelvane team <trelvane@users.noreply.github.com>"
+    CACHE STRING "Maintainer field of the Debian package: a name and an e-mail address")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME trelvane)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "Trelvane team")
+set(CPACK_PACKAGE_CONTACT "${TRELVANE_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "animations of the Julia sets of a cubic map")
+# Debian shows the long description as it stands, so it is wrapped here.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Trelvane plays animations of the filled Julia sets of the cubic map\n"
+    "Z <- Z^3 + P while the parameter P travels along one of four paths.\n"
+    "The left picture is the parameter plane with the paths drawn in red,\n"
+    "the right one the Julia set of the current P. Pick a path, play, pause\n"
+    "or stop, change the speed, and let the animation repeat.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TRELVANE_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TRELVANE_REPOSITORY_URL}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's Windows fonts are stood in for by these (see FontSubstitutes).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-comfortaa")
+
+# include(CPack) also makes a `package_source` target; keep build folders and
+# the repository's history out of it.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/out/")
+
+include(CPack)
