@@ -1,0 +1,269 @@
+#include "PictureCompare.h"
+#include "XvfbDisplay.h"
+#include "animation/PointTrack.h"
+#include "platform/NearestStretch.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+// The built program in a real window on its own X display, driven and read
+// the way a user sees it: clicks on the real buttons, pictures read off the
+// screen.
+namespace {
+
+// Where the pictures lie in the window's client area: the two panels'
+// client areas start 2 pixels inside the panels, the pictures 4 further.
+const QPoint PathPanelClient{149, 198};
+const QRect PathPictureArea{153, 202, 288, 288};
+const QRect FrameArea{613, 202, 288, 288};
+
+QImage expectedFrame(int path, int frame)
+{
+    const QImage picture(QStringLiteral(TRELVANE_ASSETS_DIR "/frames/path%1/frame%2.png")
+                             .arg(path)
+                             .arg(frame, 3, 10, QLatin1Char('0')));
+    return stretchNearest(picture.convertToFormat(QImage::Format_RGB32), {288, 288})
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The marker's box position, found from the white inside of its circle,
+// which spans columns 3 to 9 and rows 6 to 12 of the box.
+std::optional<QPoint> markerPosition(const QImage& window)
+{
+    QRect white;
+    for (int y = PathPictureArea.top(); y <= PathPictureArea.bottom(); ++y)
+        for (int x = PathPictureArea.left(); x <= PathPictureArea.right(); ++x)
+            if ((window.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
+                white |= QRect(x, y, 1, 1);
+    if (white.width() != 7 || white.height() != 7)
+        return std::nullopt;
+    return white.topLeft() - QPoint(3, 6) - PathPanelClient;
+}
+
+QPoint trackEntry(int path, int frame)
+{
+    const MarkerPosition* entry = PointTrack::entry(path - 1, frame);
+    return entry ? QPoint(entry->Left, entry->Top) : QPoint(-1, -1);
+}
+
+class RunningProgram
+{
+public:
+    explicit RunningProgram(const XvfbDisplay& display, const QStringList& arguments = {})
+        : m_display(display)
+    {
+        m_process.setProcessEnvironment(display.environment());
+        m_process.start(QStringLiteral(TRELVANE_EXECUTABLE), arguments);
+        m_process.waitForStarted(5000);
+        const QByteArray found
+            = display.run(QStringLiteral("xdotool"),
+                          {"search", "--sync", "--onlyvisible", "--name", "^Trelvane$"}, 20000);
+        m_window = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
+    }
+
+    ~RunningProgram()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    QString window() const { return m_window; }
+
+    QSize clientSize() const
+    {
+        const QString info = QString::fromLatin1(m_display.run("xwininfo", {"-id", m_window}));
+        const auto width = QRegularExpression("Width: (\\d+)").match(info);
+        const auto height = QRegularExpression("Height: (\\d+)").match(info);
+        return {width.captured(1).toInt(), height.captured(1).toInt()};
+    }
+
+    QImage screenshot() const
+    {
+        const QByteArray png = m_display.run("import", {"-window", m_window, "png:-"});
+        return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    }
+
+    void click(QPoint at) const
+    {
+        m_display.run("xdotool",
+                      {"mousemove", "--window", m_window, QString::number(at.x()),
+                       QString::number(at.y()), "click", "1"});
+    }
+
+    bool close() const
+    {
+        return !m_display.run(QStringLiteral(X11_CLOSE_WINDOW), {m_window}).isNull();
+    }
+
+    // Waits for the program to end by itself; its exit code, or -1.
+    int waitForExit(int timeoutMs = 10000)
+    {
+        if (!m_process.waitForFinished(timeoutMs))
+            return -1;
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
+    QProcess& process() { return m_process; }
+
+private:
+    const XvfbDisplay& m_display;
+    QProcess m_process;
+    QString m_window;
+};
+
+// The centre of a component given by its rectangle in the window.
+QPoint centreOf(const QRect& rect)
+{
+    return rect.center();
+}
+
+const QRect PlayButton{290, 554, 75, 73};
+const QRect StopButton{389, 554, 75, 73};
+const QRect PauseButton{490, 554, 75, 73};
+
+} // namespace
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<XvfbDisplay> display;
+
+    // The frame of `path` on show, or -1.
+    int frameOnShow(const QImage& window, int path, int from = 0)
+    {
+        const QImage shown = window.copy(FrameArea);
+        const int frames = int(PointTrack::FrameCounts[std::size_t(path - 1)]);
+        for (int k = from; k < frames; ++k)
+            if (!firstDifference(shown, expectedFrame(path, k)))
+                return k;
+        return -1;
+    }
+
+private slots:
+    void init()
+    {
+        display = std::make_unique<XvfbDisplay>();
+        QVERIFY2(display->isRunning(), "Xvfb did not start");
+    }
+
+    void cleanup() { display.reset(); }
+
+    void windowOpensAndClosesWithExitCodeZero_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no arguments") << QStringList();
+        // Qt's own options are not passed on: the window still opens on X.
+        QTest::newRow("arguments are ignored")
+            << QStringList{"-platform", "offscreen", "--anything", "file.txt", "-style", "windows"};
+    }
+
+    void windowOpensAndClosesWithExitCodeZero()
+    {
+        QFETCH(QStringList, arguments);
+        RunningProgram program(*display, arguments);
+        QVERIFY2(!program.window().isEmpty(), "no window titled Trelvane appeared");
+        QCOMPARE(program.clientSize(), QSize(1022, 745));
+        // Closed once it has drawn itself, as a user would see it first.
+        QVERIFY(QTest::qWaitFor([&] { return frameOnShow(program.screenshot(), 1) == 0; }, 10000));
+        QVERIFY(program.close());
+        QCOMPARE(program.waitForExit(), 0);
+    }
+
+    void playPauseStopAndPathThroughTheRealButtons()
+    {
+        RunningProgram program(*display);
+        QVERIFY(!program.window().isEmpty());
+        QImage shot;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                shot = program.screenshot();
+                return !shot.isNull() && frameOnShow(shot, 1) == 0;
+            },
+            10000));
+        QCOMPARE(markerPosition(shot), std::optional(trackEntry(1, 0)));
+
+        program.click(centreOf(PlayButton));
+        int frame = -1;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         shot = program.screenshot();
+                         frame = frameOnShow(shot, 1, 1);
+                         return frame >= 2;
+                     },
+                     20000),
+                 "playing did not advance the frames");
+        // Frame and marker are read from one screenshot, after one tick's paint.
+        QCOMPARE(markerPosition(shot), std::optional(trackEntry(1, frame)));
+
+        program.click(centreOf(PauseButton));
+        // Paused: the picture stays the same for longer than one 500 ms interval.
+        QImage stable;
+        QElapsedTimer stableFor;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                shot = program.screenshot();
+                if (stable.isNull()
+                    || firstDifference(stable.copy(FrameArea), shot.copy(FrameArea))) {
+                    stable = shot;
+                    stableFor.start();
+                }
+                return stableFor.elapsed() > 1200;
+            },
+            15000));
+        frame = frameOnShow(shot, 1, 1);
+        QVERIFY(frame >= 2);
+        const QPoint pausedMarker = trackEntry(1, frame);
+        QCOMPARE(markerPosition(shot), std::optional(pausedMarker));
+
+        program.click(centreOf(StopButton));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                shot = program.screenshot();
+                return frameOnShow(shot, 1) == 0;
+            },
+            10000));
+        QCOMPARE(markerPosition(shot), std::optional(pausedMarker)); // Stop leaves the marker
+
+        // Path 3 is the third item of the selector, in the group at (503, 197).
+        const QImage before = shot;
+        for (int y = 220; y < 490; y += 4) {
+            program.click({503 + 20, y});
+            shot = program.screenshot();
+            if (frameOnShow(shot, 3) == 0 && markerPosition(shot) == trackEntry(3, 0))
+                break;
+        }
+        QCOMPARE(frameOnShow(shot, 3), 0);
+        QCOMPARE(markerPosition(shot), std::optional(trackEntry(3, 0)));
+
+        QVERIFY(program.close());
+        QCOMPARE(program.waitForExit(), 0);
+    }
+
+    void withoutADisplayItSaysSoAndFails()
+    {
+        QProcess program;
+        QProcessEnvironment environment = display->environment();
+        environment.insert("DISPLAY", ":999");
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TRELVANE_EXECUTABLE), {});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY(program.exitCode() != 0);
+        const QStringList lines = QString::fromLocal8Bit(program.readAllStandardError())
+                                      .split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains("display"), qPrintable(lines.first()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_EndToEnd.moc"
