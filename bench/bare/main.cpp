@@ -1,0 +1,24 @@
+// The yardstick for the start-up and memory figures: an empty top-level window
+// of the main window's size, made with the same application set-up as the
+// program, so that what trelvane costs beyond it is its own.
+
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int, char** argv)
+{
+    int argumentCount = 1;
+    char* arguments[] = {argv[0], nullptr};
+
+    Application::prepare();
+    QApplication application(argumentCount, arguments);
+    Application::configure(application);
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Bare window"));
+    window.resize(1022, 745);
+    window.show();
+    return application.exec();
+}

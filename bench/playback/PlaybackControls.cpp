@@ -1,0 +1,31 @@
+#include "PlaybackControls.h"
+
+#include "main/TFormMain.h"
+#include "platform/CheckBox.h"
+#include "platform/GlyphButton.h"
+#include "platform/Timer.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace PlaybackControls {
+
+void setIntervalByClicks(TFormMain& window, int milliseconds)
+{
+    while (window.Timer1->Interval() != milliseconds) {
+        const int before = window.Timer1->Interval();
+        // BMinus is captioned "+" and makes the timer faster.
+        (before > milliseconds ? window.BMinus : window.BPlus)->click();
+        if (window.Timer1->Interval() == before)
+            throw std::runtime_error("the speed buttons cannot set an interval of "
+                                     + std::to_string(milliseconds) + " ms");
+    }
+}
+
+void switchRepeatOn(TFormMain& window)
+{
+    if (!window.CheckBoxRepeat->Checked())
+        window.CheckBoxRepeat->click();
+}
+
+} // namespace PlaybackControls

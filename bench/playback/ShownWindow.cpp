@@ -1,0 +1,31 @@
+#include "ShownWindow.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
+
+#include <stdexcept>
+
+std::unique_ptr<TFormMain> showMainWindow()
+{
+    auto window = std::make_unique<TFormMain>();
+    window->show();
+    QDeadlineTimer deadline(10000);
+    while (!window->windowHandle() || !window->windowHandle()->isExposed()) {
+        if (deadline.hasExpired())
+            throw std::runtime_error("the main window was never exposed");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    // The first paint is posted when the window is exposed.
+    runEventLoopFor(std::chrono::milliseconds(200));
+    return window;
+}
+
+void runEventLoopFor(std::chrono::milliseconds duration)
+{
+    QEventLoop loop;
+    QTimer::singleShot(duration, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}

@@ -1,0 +1,170 @@
+// Start-up time and peak memory of trelvane against a bare Qt window, each
+// started afresh under the X display in $DISPLAY, which must have a black
+// root and no window manager (scripts/bench.sh starts such an Xvfb).
+//
+//   trelvane-bench-startup [--runs N] <trelvane> <bare window>
+
+#include "ChildProcess.h"
+#include "MapWatch.h"
+#include "support/Statistics.h"
+#include "support/TableRow.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Both programs open a window of the main window's client size; a window of
+// any other size (an error box, say) means the run failed.
+constexpr int WindowWidth = 1022;
+constexpr int WindowHeight = 745;
+// Peak memory is read this long after the first paint, so that whatever the
+// program allocates right after showing itself is counted too.
+constexpr auto Settle = 500ms;
+
+struct Launch
+{
+    double mappedMs = 0;
+    double paintedMs = 0;
+    double peakMb = 0;
+    double maxRssMb = 0;
+    // The resident set at the same moment, by kind: private memory, mapped
+    // files (the executable, libraries, fonts), and shared memory (the
+    // window's MIT-SHM backing store).
+    double anonMb = 0;
+    double fileMb = 0;
+    double shmemMb = 0;
+};
+
+struct Series
+{
+    explicit Series(std::string name) : program(std::move(name)) {}
+
+    std::string program;
+    std::vector<double> mappedMs, paintedMs, peakMb, anonMb, fileMb, shmemMb;
+};
+
+double megabytes(long kilobytes)
+{
+    return static_cast<double>(kilobytes) * 1024.0 / 1e6;
+}
+
+Launch launch(MapWatch& watch, const std::string& program)
+{
+    watch.discardPendingEvents();
+    ChildProcess child(program);
+    const auto mapped = watch.waitForMap(child.pid(), 30s);
+    if (!mapped)
+        throw std::runtime_error(program + " mapped no window within 30 s");
+    if (mapped->width != WindowWidth || mapped->height != WindowHeight)
+        throw std::runtime_error(program + " mapped a window of the wrong size: "
+                                 + TableRow::format("%dx%d", mapped->width, mapped->height));
+    const auto painted = watch.waitForPaint(*mapped, 10s);
+    if (!painted)
+        throw std::runtime_error(program + " mapped its window but drew nothing within 10 s");
+    std::this_thread::sleep_for(Settle);
+
+    Launch result;
+    result.mappedMs = Stopwatch::millisecondsBetween(child.started(), mapped->at);
+    result.paintedMs = Stopwatch::millisecondsBetween(child.started(), *painted);
+    result.peakMb = megabytes(child.statusKb("VmHWM"));
+    result.anonMb = megabytes(child.statusKb("RssAnon"));
+    result.fileMb = megabytes(child.statusKb("RssFile"));
+    result.shmemMb = megabytes(child.statusKb("RssShmem"));
+    result.maxRssMb = megabytes(child.stop());
+    return result;
+}
+
+void record(Series& series, const Launch& run)
+{
+    series.mappedMs.push_back(run.mappedMs);
+    series.paintedMs.push_back(run.paintedMs);
+    series.peakMb.push_back(run.peakMb);
+    series.anonMb.push_back(run.anonMb);
+    series.fileMb.push_back(run.fileMb);
+    series.shmemMb.push_back(run.shmemMb);
+    std::fprintf(stderr,
+                 "startup: %s\n  mapped %.1f ms, painted %.1f ms, VmHWM %.1f MB (anon %.1f, "
+                 "file %.1f, shmem %.1f), ru_maxrss %.1f MB\n",
+                 series.program.c_str(), run.mappedMs, run.paintedMs, run.peakMb, run.anonMb,
+                 run.fileMb, run.shmemMb, run.maxRssMb);
+}
+
+void printTable(const Series& trelvane, const Series& bare)
+{
+    const auto runs = static_cast<int>(trelvane.mappedMs.size());
+    const double mapped = Statistics::median(trelvane.mappedMs);
+    const double bareMapped = Statistics::median(bare.mappedMs);
+    TableRow::print(TableRow::format("Start-up, exec to window mapped (median of %d)", runs),
+                    TableRow::format("%.1f ms", mapped),
+                    TableRow::format("bare window %.1f ms", bareMapped),
+                    TableRow::format("%.2f x bare (budget 2 x, aim 1.5 x)", mapped / bareMapped));
+    const double painted = Statistics::median(trelvane.paintedMs);
+    const double barePainted = Statistics::median(bare.paintedMs);
+    TableRow::print(TableRow::format("Start-up, exec to first paint (median of %d)", runs),
+                    TableRow::format("%.1f ms", painted),
+                    TableRow::format("bare window %.1f ms", barePainted),
+                    TableRow::format("%.2f x bare", painted / barePainted));
+    const double peak = Statistics::median(trelvane.peakMb);
+    const double barePeak = Statistics::median(bare.peakMb);
+    TableRow::print(
+        TableRow::format("Peak resident memory, VmHWM 0.5 s after first paint (median of %d)",
+                         runs),
+        TableRow::format("%.1f MB", peak), TableRow::format("bare window %.1f MB", barePeak),
+        TableRow::format(
+            "+%.1f MB (budget +48 MB); resident anon +%.1f, file +%.1f, shmem +%.1f MB",
+            peak - barePeak, Statistics::median(trelvane.anonMb) - Statistics::median(bare.anonMb),
+            Statistics::median(trelvane.fileMb) - Statistics::median(bare.fileMb),
+            Statistics::median(trelvane.shmemMb) - Statistics::median(bare.shmemMb)));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int runs = 9;
+    std::vector<std::string> programs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--runs" && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else
+            programs.push_back(argument);
+    }
+    if (programs.size() != 2 || runs < 1) {
+        std::fprintf(stderr, "usage: %s [--runs N] <trelvane> <bare window>\n", argv[0]);
+        return 2;
+    }
+
+    try {
+        MapWatch watch;
+        Series trelvane(programs[0]);
+        Series bare(programs[1]);
+        // One uncounted start of each fills the page cache and the font cache.
+        launch(watch, trelvane.program);
+        launch(watch, bare.program);
+        for (int round = 0; round < runs; ++round) {
+            // The order alternates too, so that neither program always runs
+            // right after the other has warmed something up for it.
+            if (round % 2 == 0) {
+                record(trelvane, launch(watch, trelvane.program));
+                record(bare, launch(watch, bare.program));
+            } else {
+                record(bare, launch(watch, bare.program));
+                record(trelvane, launch(watch, trelvane.program));
+            }
+        }
+        printTable(trelvane, bare);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "startup: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

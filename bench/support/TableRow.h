@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// The rows of the table that scripts/bench.sh prints: a Markdown table with
+// the columns Measure | Trelvane | Reference | Result. Each benchmark prints
+// its own rows on standard output and its working notes on standard error,
+// so that the table can be pasted as it comes.
+namespace TableRow {
+
+void print(const std::string& measure, const std::string& trelvane, const std::string& reference,
+           const std::string& result);
+
+// printf-style formatting into a string.
+[[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
+
+} // namespace TableRow

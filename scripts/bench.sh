@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the bench preset and prints the benchmark table (Markdown) on
+# standard output; progress and per-run figures go to standard error. Starts
+# its own Xvfb on a free display. See bench/README.md for what each row means.
+#
+#   scripts/bench.sh [> table.md]
+#
+# TRELVANE_BENCH_BUILD_DIR (default build-bench) and TRELVANE_BENCH_RUNS
+# (default 9, the start-up and decode runs) change the defaults.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=${TRELVANE_BENCH_BUILD_DIR:-build-bench}
+runs=${TRELVANE_BENCH_RUNS:-9}
+
+echo "bench: building the bench preset in $build_dir" >&2
+cmake --preset bench -B "$build_dir" >&2
+cmake --build "$build_dir" -j2 >&2
+bench="$build_dir/bench"
+if [[ ! -x $bench/trelvane-bench-startup ]]; then
+    echo "bench: trelvane-bench-startup was not built; libxcb1-dev is missing" >&2
+    exit 1
+fi
+
+# A black root (-br) is how the start-up watcher tells a painted window from
+# a merely mapped one; no window manager, so top-level windows are children
+# of the root.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -br -nolisten tcp -screen 0 1280x1024x24 3>"$display_file" 2>/dev/null &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
+for _ in $(seq 100); do
+    [[ -s $display_file ]] && break
+    sleep 0.1
+done
+if [[ ! -s $display_file ]]; then
+    echo "bench: Xvfb did not start" >&2
+    exit 1
+fi
+display=":$(head -n 1 "$display_file")"
+echo "bench: Xvfb on $display" >&2
+
+# Qt must take the X display, whatever the caller's session uses.
+run_on_display() {
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$display" "$@"
+}
+
+cpu=$(grep -m 1 'model name' /proc/cpuinfo | cut -d : -f 2- | sed 's/^ *//')
+memory=$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)
+assets=$(sed -n 's/^TRELVANE_ASSETS_DIR:PATH=//p' "$build_dir/CMakeCache.txt")
+echo "Machine: $cpu, $(nproc) cores, $memory RAM, Linux $(uname -r)"
+commit=$(git rev-parse --short HEAD 2>/dev/null || echo '?')
+git diff --quiet HEAD 2>/dev/null || commit="$commit with local changes"
+echo "Build: $commit, Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?'), Release; pictures from $assets"
+echo "Load average (1, 5, 15 min) before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+echo
+echo "| Measure | Trelvane | Reference | Result |"
+echo "|---|---|---|---|"
+run_on_display "$bench/trelvane-bench-startup" --runs "$runs" \
+    "$build_dir/app/trelvane" "$bench/trelvane-bench-bare"
+"$bench/trelvane-bench-decode" --runs "$runs"
+run_on_display "$bench/trelvane-bench-playback" --server-pid "$xvfb_pid"
+echo
+echo "Load average (1, 5, 15 min) after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
