@@ -57,13 +57,14 @@ void runTickBench(TFormMain& window, int intervalMs, std::chrono::milliseconds d
     const std::vector<double> deviations = deviationsFrom(periods, intervalMs);
     const std::vector<double> bare
         = deviationsFrom(bareTimerPeriods(intervalMs, duration), intervalMs);
-    std::fprintf(stderr,
-                 "ticks: %d ms  deviation p50 %.3f  p90 %.3f  p99 %.3f ms; bare timer p50 %.3f  "
-                 "p90 %.3f  p99 %.3f ms\n",
-                 intervalMs, Statistics::percentile(deviations, 50),
-                 Statistics::percentile(deviations, 90), Statistics::percentile(deviations, 99),
-                 Statistics::percentile(bare, 50), Statistics::percentile(bare, 90),
-                 Statistics::percentile(bare, 99));
+    std::fprintf(
+        stderr,
+        "ticks: %d ms  deviation p50 %.3f  p90 %.3f  p99 %.3f  max %.3f ms; bare timer p50 "
+        "%.3f  p90 %.3f  p99 %.3f  max %.3f ms\n",
+        intervalMs, Statistics::percentile(deviations, 50), Statistics::percentile(deviations, 90),
+        Statistics::percentile(deviations, 99), Statistics::maximum(deviations),
+        Statistics::percentile(bare, 50), Statistics::percentile(bare, 90),
+        Statistics::percentile(bare, 99), Statistics::maximum(bare));
     TableRow::print(TableRow::format("Timer tick at %d ms, real handler load, %.0f s (%zu periods)",
                                      intervalMs, duration.count() / 1000.0, periods.size()),
                     TableRow::format("mean period %.3f ms", Statistics::mean(periods)),
