@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QPixmap>
 
 #include <stdexcept>
 #include <vector>
@@ -63,6 +64,14 @@ QImage PictureLibrary::pathPicture() const
 QImage PictureLibrary::glyph(const QString& buttonName) const
 {
     return image(QStringLiteral("glyphs/%1.png").arg(buttonName));
+}
+
+QIcon PictureLibrary::applicationIcon() const
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(image(QStringLiteral("icon/trelvane-%1.png").arg(size))));
+    return icon;
 }
 
 QImage PictureLibrary::image(const QString& relativePath) const

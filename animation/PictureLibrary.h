@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 
@@ -27,6 +28,10 @@ public:
 
     // The glyph of the button with this component name, e.g. "BPlay".
     QImage glyph(const QString& buttonName) const;
+
+    // The program's icon in every size it is drawn in, for the window and
+    // the taskbar.
+    QIcon applicationIcon() const;
 
 private:
     QImage image(const QString& relativePath) const;

@@ -90,6 +90,7 @@ void TFormMain::loadPictures(const PictureLibrary& pictures)
     const std::array<FrameSequence*, 4> sequences{ImageList1, ImageList2, ImageList3, ImageList4};
     pictures.loadFrames(sequences);
     ImagePath->setPicture(pictures.pathPicture());
+    setWindowIcon(pictures.applicationIcon());
     for (GlyphButton* button : {BPlay, BStop, BPause, BPlus, BMinus})
         button->setGlyph(pictures.glyph(button->objectName()));
 }

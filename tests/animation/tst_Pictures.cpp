@@ -28,12 +28,15 @@ class PictureFolder
 public:
     PictureFolder()
     {
-        QDir(m_dir.path()).mkpath("glyphs");
-        for (const QString& name :
-             {QStringLiteral("frames.pack"), QStringLiteral("path-picture.png"),
-              QStringLiteral("glyphs/BPlay.png"), QStringLiteral("glyphs/BStop.png"),
-              QStringLiteral("glyphs/BPause.png"), QStringLiteral("glyphs/BPlus.png"),
-              QStringLiteral("glyphs/BMinus.png")})
+        QStringList names{"frames.pack", "path-picture.png"};
+        for (const char* button : {"BPlay", "BStop", "BPause", "BPlus", "BMinus"})
+            names << QStringLiteral("glyphs/%1.png").arg(button);
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            names << QStringLiteral("icon/trelvane-%1.png").arg(size);
+        const QDir folder(m_dir.path());
+        folder.mkpath("glyphs");
+        folder.mkpath("icon");
+        for (const QString& name : names)
             QFile::copy(PictureLibrary::BuiltIn + '/' + name, path(name));
     }
 
@@ -162,6 +165,7 @@ private slots:
         QTest::newRow("frame pack not a pack")
             << "frames.pack" << QByteArray("GIF89a") << qint64(-1);
         QTest::newRow("path picture missing") << "path-picture.png" << QByteArray() << qint64(-1);
+        QTest::newRow("icon missing") << "icon/trelvane-48.png" << QByteArray() << qint64(-1);
         QTest::newRow("glyph not a picture")
             << "glyphs/BMinus.png" << QByteArray("text") << qint64(-1);
     }
@@ -202,11 +206,22 @@ private slots:
     {
         form.reset();
         PictureFolder folder;
-        QTimer::singleShot(0, [] {
-            QVERIFY(QTest::qWaitFor([] { return FormMain && FormMain->isVisible(); }, 5000));
-            FormMain->close();
+        bool windowSeen = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (FormMain && FormMain->isVisible()) {
+                windowSeen = true;
+                FormMain->close();
+            }
         });
-        QCOMPARE(Startup::runMainWindow(*qApp, PictureLibrary(folder.root())), 0);
+        closer.start(1);
+        int result = -1;
+        // Any report is closed too, so that a failure cannot hang the test.
+        const ShownReport report = closeReportOpenedBy(
+            [&] { result = Startup::runMainWindow(*qApp, PictureLibrary(folder.root())); });
+        QVERIFY2(!report.shown, qPrintable(report.text));
+        QVERIFY(windowSeen);
+        QCOMPARE(result, 0);
         QCOMPARE(FormMain, nullptr);
     }
 
