@@ -7,8 +7,10 @@
 #include <memory>
 
 // The frames of one path, held decoded for the whole run as 32-bit opaque
-// pixels in one block. It only stores and hands out frames; decoding them is
-// PictureLibrary's job and showing them ShowFrame's.
+// pixels, frame after frame. The pixels may lie in a block that several
+// sequences share; each sequence keeps that block alive. It only stores and
+// hands out frames: decoding them is PictureLibrary's job and showing them
+// ShowFrame's.
 class FrameSequence : public QObject
 {
     Q_OBJECT
@@ -22,15 +24,16 @@ public:
 
     int count() const { return m_count; }
 
-    // Makes room for `frames` frames, dropping any held before, and returns
-    // the block to fill: frames one after another, 0xFFRRGGBB each pixel.
-    std::uint32_t* allocate(int frames);
+    // Takes `frames` frames starting at `first`, inside `block`, dropping
+    // any held before.
+    void hold(std::shared_ptr<const void> block, const std::uint32_t* first, int frames);
 
     // Frame k as a picture that refers to the held pixels (no copy); a null
     // picture for a k outside 0 to count() - 1. Valid while the sequence lives.
     QImage frame(int k) const;
 
 private:
-    std::unique_ptr<std::uint32_t[]> m_pixels;
+    std::shared_ptr<const void> m_block;
+    const std::uint32_t* m_first = nullptr;
     int m_count = 0;
 };

@@ -3,6 +3,7 @@
 #include "FramePack.h"
 #include "FrameSequence.h"
 #include "PointTrack.h"
+#include "platform/LargeBlock.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -45,15 +46,30 @@ void PictureLibrary::loadFrames(std::span<FrameSequence* const> sequences) const
         && pack.sequenceCount() == static_cast<int>(sequences.size());
     if (!fitsTrack)
         throw std::runtime_error("The built-in pictures are damaged");
-    std::vector<std::uint32_t*> blocks;
+    // One block for all frames, so that it is a whole number of huge pages
+    // with nothing left over at the end of each sequence.
+    std::size_t pixels = 0;
     for (std::size_t s = 0; s < sequences.size(); ++s) {
         const int frames = pack.frameCount(static_cast<int>(s));
         if (s < PointTrack::FrameCounts.size()
             && frames != static_cast<int>(PointTrack::FrameCounts[s]))
             throw std::runtime_error("The built-in pictures are damaged");
-        blocks.push_back(sequences[s]->allocate(frames));
+        pixels += static_cast<std::size_t>(frames) * FrameSequence::PixelsPerFrame;
     }
-    pack.decodeAll(blocks);
+    const std::shared_ptr<void> block = LargeBlock::allocate(pixels * sizeof(std::uint32_t));
+    std::vector<std::uint32_t*> starts;
+    auto* next = static_cast<std::uint32_t*>(block.get());
+    for (std::size_t s = 0; s < sequences.size(); ++s) {
+        starts.push_back(next);
+        next += static_cast<std::size_t>(pack.frameCount(static_cast<int>(s)))
+            * FrameSequence::PixelsPerFrame;
+    }
+    pack.decodeAll(starts);
+    for (std::size_t s = 0; s < sequences.size(); ++s)
+        sequences[s]->hold(block, starts[s], pack.frameCount(static_cast<int>(s)));
+    // The pack is never read again.
+    if (copy.isNull())
+        LargeBlock::forget(data, bytes.size());
 }
 
 QImage PictureLibrary::pathPicture() const
@@ -68,8 +84,10 @@ QImage PictureLibrary::glyph(const QString& buttonName) const
 
 QIcon PictureLibrary::applicationIcon() const
 {
+    // The sizes a title bar and a taskbar draw; the larger ones are for
+    // menus and launchers, which take them from the installed icon theme.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(image(QStringLiteral("icon/trelvane-%1.png").arg(size))));
     return icon;
 }

@@ -29,8 +29,8 @@ public:
     // The glyph of the button with this component name, e.g. "BPlay".
     QImage glyph(const QString& buttonName) const;
 
-    // The program's icon in every size it is drawn in, for the window and
-    // the taskbar.
+    // The program's icon in the sizes a window's title bar and the taskbar
+    // draw it in.
     QIcon applicationIcon() const;
 
 private:

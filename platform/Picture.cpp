@@ -1,10 +1,6 @@
 #include "Picture.h"
 
-#include "NearestStretch.h"
-
 #include <QPainter>
-
-#include <cmath>
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {}
 
@@ -13,14 +9,12 @@ void Picture::setStretch(bool stretch)
     if (stretch == m_stretch)
         return;
     m_stretch = stretch;
-    m_shown = {};
     update();
 }
 
 void Picture::setPicture(QImage picture)
 {
     m_picture = std::move(picture);
-    m_shown = {};
     update();
 }
 
@@ -29,23 +23,13 @@ void Picture::clearPicture()
     setPicture({});
 }
 
-const QImage& Picture::shownImage()
-{
-    const qreal ratio = devicePixelRatioF();
-    const QSize logical = m_stretch ? size() : m_picture.size();
-    const QSize device(static_cast<int>(std::lround(logical.width() * ratio)),
-                       static_cast<int>(std::lround(logical.height() * ratio)));
-    if (m_shown.isNull() || m_shown.size() != device) {
-        m_shown = device == m_picture.size() ? m_picture : stretchNearest(m_picture, device);
-        m_shown.setDevicePixelRatio(ratio);
-    }
-    return m_shown;
-}
-
 void Picture::paintEvent(QPaintEvent*)
 {
     if (m_picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), shownImage());
+    // Qt's raster engine samples each target pixel's centre when it does not
+    // smooth, which is the rule this control promises.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(m_stretch ? rect() : QRect(QPoint(0, 0), m_picture.size()), m_picture);
 }

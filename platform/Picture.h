@@ -5,9 +5,11 @@
 
 // A picture control. It shows its picture at the picture's own size or, with
 // Stretch on, scaled to the whole control without keeping proportions and
-// without smoothing. On a scaled screen the stretch is made in device pixels,
-// so the picture stays sharp at any scale factor. An empty picture shows
-// nothing: whatever lies behind the control shows through.
+// without smoothing: every screen pixel takes the colour of the one picture
+// pixel under its centre. The scaling is done in device pixels as it is
+// painted, so the picture stays sharp at any screen scale and nothing but the
+// picture itself is kept. An empty picture shows nothing: whatever lies
+// behind the control shows through.
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -26,9 +28,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QImage& shownImage();
-
     QImage m_picture;
-    QImage m_shown;
     bool m_stretch = false;
 };

@@ -1,4 +1,5 @@
 #include "ModalReport.h"
+#include "NearestStretch.h"
 #include "PictureCompare.h"
 #include "animation/FrameSequence.h"
 #include "animation/PictureLibrary.h"
@@ -7,7 +8,6 @@
 #include "main/TFormMain.h"
 #include "platform/CircleShape.h"
 #include "platform/GlyphButton.h"
-#include "platform/NearestStretch.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"

@@ -1,7 +1,7 @@
+#include "NearestStretch.h"
 #include "PictureCompare.h"
 #include "XvfbDisplay.h"
 #include "animation/PointTrack.h"
-#include "platform/NearestStretch.h"
 
 #include <QElapsedTimer>
 #include <QImage>

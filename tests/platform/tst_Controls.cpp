@@ -1,3 +1,4 @@
+#include "NearestStretch.h"
 #include "PictureCompare.h"
 #include "platform/CircleShape.h"
 #include "platform/GlyphButton.h"
@@ -50,12 +51,7 @@ private slots:
         picture.setPicture(source);
         const QImage shown = picture.grab().toImage();
         QCOMPARE(shown.size(), QSize(288, 288));
-        QImage expected(288, 288, QImage::Format_RGB32);
-        for (int y = 0; y < 288; ++y)
-            for (int x = 0; x < 288; ++x)
-                expected.setPixel(x, y,
-                                  source.pixel((2 * x + 1) * 200 / 576, (2 * y + 1) * 200 / 576));
-        COMPARE_PICTURES(shown, expected);
+        COMPARE_PICTURES(shown, stretchNearest(source, {288, 288}));
     }
 
     void markerPaintsOnlyItsCircle()

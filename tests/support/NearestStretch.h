@@ -1,11 +1,19 @@
-#include "NearestStretch.h"
+#pragma once
+
+#include <QImage>
+#include <QSize>
 
 #include <vector>
 
-namespace {
+// The stretch a picture control must show: every target pixel takes the
+// colour of the one source pixel under its centre,
+// source x = floor((tx + 0.5) * sourceWidth / targetWidth), likewise for y.
+// Written out by hand as the reference that tests compare the screen with.
+
+namespace NearestStretchDetail {
 
 // Source index for each target index, by the centre rule, in integers.
-std::vector<int> sourceIndices(int sourceLength, int targetLength)
+inline std::vector<int> sourceIndices(int sourceLength, int targetLength)
 {
     std::vector<int> indices(static_cast<std::size_t>(targetLength));
     for (int t = 0; t < targetLength; ++t) {
@@ -15,10 +23,11 @@ std::vector<int> sourceIndices(int sourceLength, int targetLength)
     return indices;
 }
 
-} // namespace
+} // namespace NearestStretchDetail
 
-QImage stretchNearest(const QImage& source, QSize target)
+inline QImage stretchNearest(const QImage& source, QSize target)
 {
+    using NearestStretchDetail::sourceIndices;
     if (source.isNull() || target.isEmpty())
         return {};
     const QImage pixels = source.format() == QImage::Format_ARGB32_Premultiplied
