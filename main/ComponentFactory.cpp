@@ -153,7 +153,17 @@ QObject& ComponentFactory::create(const FormMainDefinition::Component& definitio
         setTextColour(*widget, definition.font.colour);
     }
     widget->setObjectName(name);
+    applyAccessibleText(*widget);
     return *widget;
+}
+
+void applyAccessibleText(QWidget& widget)
+{
+    const QByteArray name = widget.objectName().toLatin1();
+    if (const auto* text = FormMainDefinition::accessibleTextOf(name.constData())) {
+        widget.setAccessibleName(QString::fromUtf8(text->name));
+        widget.setAccessibleDescription(QString::fromUtf8(text->description));
+    }
 }
 
 void applyWindowDefinition(Form& window, const FormMainDefinition::Window& definition)

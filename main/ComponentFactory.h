@@ -5,6 +5,7 @@
 class Form;
 class QFont;
 class QObject;
+class QWidget;
 
 // Creates the window's components from their definitions, one row at a time,
 // in creation order: each component gets its name, parent, place, caption,
@@ -21,6 +22,10 @@ private:
 
     Form& m_window;
 };
+
+// Gives the widget the name and description a screen reader says for it,
+// from the window definition, found by the widget's object name.
+void applyAccessibleText(QWidget& widget);
 
 // Gives the window its stored settings: caption, client size, background
 // colour and window font.

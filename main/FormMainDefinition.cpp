@@ -60,7 +60,45 @@ constexpr std::array<Component, 27> Components{{
 }};
 // clang-format on
 
+// The formula is six labels; each says its part of "Z becomes Z cubed plus P".
+constexpr std::array<AccessibleText, 22> AccessibleTexts{{
+    {"Label1", "Credit", "Who made the program, and when"},
+    {"Label2", "Julia sets", "The heading, in Russian: Julia sets"},
+    {"Label4", "Z", "The map whose Julia sets are shown: Z becomes Z cubed plus P"},
+    {"Label7", "becomes", "Part of the arrow in the formula"},
+    {"Label8", "becomes", "Part of the arrow in the formula"},
+    {"Label6", "Z", "Part of the formula"},
+    {"Label5", "cubed", "The exponent in the formula"},
+    {"Label3", "plus P", "Part of the formula"},
+    {"RadioGroup1", "Path", "Chooses the path along which the parameter P travels"},
+    {"Panel1", "Parameter plane", "The parameter plane with the four paths"},
+    {"ImagePath", "Parameter plane with the four paths",
+     "The parameters P whose critical orbit stays bounded, in black, with the four numbered "
+     "paths in red"},
+    {"Point", "Current parameter", "Marks the parameter P of the frame on show on its path"},
+    {"Panel2", "Julia set", "The Julia set of the current frame"},
+    {"Image", "Julia set of the current frame",
+     "The filled Julia set of Z becomes Z cubed plus P for the parameter under the marker"},
+    {"BPlay", "Play", "Plays the animation along the chosen path"},
+    {"BStop", "Stop", "Stops the animation and shows its first frame"},
+    {"BPause", "Pause", "Halts the animation at the frame on show"},
+    {"BPlus", "Slower", "Shows each frame 10 milliseconds longer"},
+    {"BMinus", "Faster", "Shows each frame 10 milliseconds shorter"},
+    {"CheckBoxRepeat", "Repeat", "Plays the path again from its start after its last frame"},
+    {"StatusBar1", "Status bar", ""},
+    {"FormMain", "Trelvane", "Animations of the Julia sets of Z becomes Z cubed plus P"},
+}};
+
 } // namespace
+
+const AccessibleText* accessibleTextOf(const char* name)
+{
+    for (const AccessibleText& text : AccessibleTexts) {
+        if (std::strcmp(text.component, name) == 0)
+            return &text;
+    }
+    return nullptr;
+}
 
 const Window& window()
 {

@@ -54,9 +54,19 @@ struct Window
     Font font;
 };
 
+// What a screen reader says for a component: its name and a description of
+// what it is for or shows. On screen the captions stay as they are.
+struct AccessibleText
+{
+    const char* component;
+    const char* name;
+    const char* description;
+};
+
 const Window& window();
 std::span<const Component> components();
 const Component* find(const char* name);
+const AccessibleText* accessibleTextOf(const char* name);
 
 // Settings of single components that the table's columns do not carry.
 inline constexpr int InitialPathIndex = 0;

@@ -39,6 +39,7 @@ TFormMain::TFormMain(const PictureLibrary& pictures)
 {
     setObjectName(QStringLiteral("FormMain"));
     applyWindowDefinition(*this, FormMainDefinition::window());
+    applyAccessibleText(*this);
     buildComponents();
     bindComponents();
     loadPictures(pictures);

@@ -16,6 +16,8 @@ void RadioGroup::setItems(const QStringList& captions)
     m_itemIndex = -1;
     for (const QString& caption : captions) {
         auto* item = new QRadioButton(caption, this);
+        // "Path 1" rather than a bare "1" for a screen reader.
+        item->setAccessibleName(title().isEmpty() ? caption : title() + QLatin1Char(' ') + caption);
         // Exclusivity is kept here, so that a click on the selected item and
         // a selection set from code can be told apart from a real change.
         item->setAutoExclusive(false);

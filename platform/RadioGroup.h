@@ -23,6 +23,8 @@ class RadioGroup : public QGroupBox
 public:
     explicit RadioGroup(QWidget* parent = nullptr);
 
+    // Creates the items, each named for a screen reader by the group's title
+    // and its caption, so set the title first.
     void setItems(const QStringList& captions);
     int count() const { return static_cast<int>(m_items.size()); }
     QRadioButton* item(int index) const;
