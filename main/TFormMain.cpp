@@ -45,7 +45,8 @@ TFormMain::TFormMain(const PictureLibrary& pictures)
     loadPictures(pictures);
     setTabOrder();
     wireHandlers();
-    runGuarded([this] { FormCreate(this); });
+    // Reported while the window is built; building goes on.
+    runGuarded([this] { FormCreate(this); }, ReportTiming::Now);
 }
 
 void TFormMain::buildComponents()
@@ -126,17 +127,16 @@ void TFormMain::setTabOrder()
 
 void TFormMain::wireHandlers()
 {
-    const auto bindClick = [this](GlyphButton* button, void (TFormMain::*handler)(QObject*)) {
-        connect(button, &GlyphButton::clicked, this,
-                [this, button, handler] { runGuarded([&] { (this->*handler)(button); }); });
+    const auto onClick = [this](GlyphButton* button, void (TFormMain::*handler)(QObject*)) {
+        connect(button, &GlyphButton::clicked, this, guardedHandler(this, handler, button));
     };
-    bindClick(BPlay, &TFormMain::BPlayClick);
-    bindClick(BStop, &TFormMain::BStopClick);
-    bindClick(BPause, &TFormMain::BPauseClick);
-    bindClick(BPlus, &TFormMain::BPlusClick);
-    bindClick(BMinus, &TFormMain::BMinusClick);
-    RadioGroup1->OnClick = [this] { runGuarded([this] { RadioGroup1Click(RadioGroup1); }); };
-    Timer1->OnTimer = [this] { runGuarded([this] { Timer1Timer(Timer1); }); };
+    onClick(BPlay, &TFormMain::BPlayClick);
+    onClick(BStop, &TFormMain::BStopClick);
+    onClick(BPause, &TFormMain::BPauseClick);
+    onClick(BPlus, &TFormMain::BPlusClick);
+    onClick(BMinus, &TFormMain::BMinusClick);
+    RadioGroup1->OnClick = guardedHandler(this, &TFormMain::RadioGroup1Click, RadioGroup1);
+    Timer1->OnTimer = guardedHandler(this, &TFormMain::Timer1Timer, Timer1);
 }
 
 FrameSequence* TFormMain::sequenceOfPath(int path) const

@@ -3,6 +3,7 @@
 #include "ApplicationTitle.h"
 #include "ErrorText.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -10,6 +11,7 @@ namespace {
 
 QPointer<QWidget> mainWindow;
 bool reportOpen = false;
+bool reportPosted = false;
 int dropped = 0;
 
 } // namespace
@@ -33,6 +35,27 @@ void ErrorReport::showText(const QString& text)
     reportOpen = false;
 }
 
+void ErrorReport::post(const std::exception_ptr& error)
+{
+    if (reportOpen || reportPosted) {
+        ++dropped;
+        return;
+    }
+    const QString text = QString::fromStdString(ErrorText::reportText(error));
+    if (!QCoreApplication::instance()) {
+        showText(text);
+        return;
+    }
+    reportPosted = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [text] {
+            reportPosted = false;
+            showText(text);
+        },
+        Qt::QueuedConnection);
+}
+
 void ErrorReport::setMainWindow(QWidget* window)
 {
     mainWindow = window;
@@ -41,6 +64,11 @@ void ErrorReport::setMainWindow(QWidget* window)
 bool ErrorReport::isOpen()
 {
     return reportOpen;
+}
+
+bool ErrorReport::isBusy()
+{
+    return reportOpen || reportPosted;
 }
 
 int ErrorReport::droppedCount()

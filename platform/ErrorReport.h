@@ -11,19 +11,28 @@ class QWidget;
 // button, modal to the program's main window when there is one.
 //
 // At most one report is open at a time. An error raised while a report is
-// open (for example by every tick of a running timer) is dropped, so that a
-// repeating error cannot stack boxes without bound; the program itself goes on
-// underneath the open box.
+// open or about to open (for example by every tick of a running timer) is
+// dropped, so that a repeating error cannot stack boxes without bound; the
+// program itself goes on underneath the open box.
 class ErrorReport
 {
 public:
+    // Shows the report now and returns when the user has closed it.
     static void show(const std::exception_ptr& error);
     static void showText(const QString& text);
+
+    // Shows the report from the event loop as soon as the caller has
+    // returned to it. Event handlers report this way: a report opened inside
+    // a timer's tick would hold that timer's ticks back until it is closed,
+    // while the program is meant to carry on under it.
+    static void post(const std::exception_ptr& error);
 
     // The window that reports are modal to; none at start-up.
     static void setMainWindow(QWidget* window);
 
     static bool isOpen();
+    // Open, or posted and about to open.
+    static bool isBusy();
     // Errors dropped because a report was already open, since start-up.
     static int droppedCount();
 };

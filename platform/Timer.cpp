@@ -5,6 +5,7 @@
 #include <QTimerEvent>
 
 #include <stdexcept>
+#include <utility>
 
 Timer::Timer(QObject* parent) : QObject(parent) {}
 
@@ -42,15 +43,16 @@ void Timer::restart()
 
 void Timer::release()
 {
-    if (m_timerId != 0) {
-        SystemTimers::current().stop(*this, m_timerId);
-        m_timerId = 0;
-    }
+    // Forgotten first: even if the system fails to stop it, no tick of the
+    // old timer is delivered.
+    const int id = std::exchange(m_timerId, 0);
+    if (id != 0)
+        SystemTimers::current().stop(*this, id);
 }
 
 void Timer::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() != m_timerId) {
+    if (event->timerId() != m_timerId || m_timerId == 0) {
         QObject::timerEvent(event);
         return;
     }

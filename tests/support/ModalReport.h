@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ErrorReport.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -17,6 +19,7 @@ struct ShownReport
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool hadParent = false;
+    bool settled = false; // no report open or about to open afterwards
 };
 
 // Runs `action`, which is expected to open an error report, and closes the
@@ -44,6 +47,8 @@ inline ShownReport closeReportOpenedBy(const std::function<void()>& action)
     });
     poll.start();
     action();
+    // A handler's report opens once it has returned to the event loop.
+    report.settled = QTest::qWaitFor([] { return !ErrorReport::isBusy(); }, 10000);
     poll.stop();
     return report;
 }

@@ -1,0 +1,193 @@
+#include "FaultyTimers.h"
+#include "ModalReport.h"
+#include "animation/FrameSequence.h"
+#include "main/TFormMain.h"
+#include "platform/CheckBox.h"
+#include "platform/ErrorReport.h"
+#include "platform/GlyphButton.h"
+#include "platform/HandlerGuard.h"
+#include "platform/RadioGroup.h"
+#include "platform/Timer.h"
+
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+
+// Faults while the program runs: the system refusing or failing a timer, and
+// handlers that throw. Each is reported and the program carries on.
+class TestFaults : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormMain> form;
+
+    void speedUp(int presses)
+    {
+        for (int i = 0; i < presses; ++i)
+            form->BMinus->click();
+    }
+
+private slots:
+    void init()
+    {
+        FrameIndex = 0;
+        form = std::make_unique<TFormMain>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        ErrorReport::setMainWindow(form.get());
+    }
+
+    void cleanup()
+    {
+        ErrorReport::setMainWindow(nullptr);
+        form.reset();
+    }
+
+    // Refused on Play: reported with its full stop; the timer counts as on
+    // but ticks only once it is switched off and on again.
+    void refusedTimerOnPlay()
+    {
+        FaultyTimers timers;
+        speedUp(49);
+        timers.refuse = true;
+        const ShownReport report = closeReportOpenedBy([&] { form->BPlay->click(); });
+        QVERIFY(report.shown);
+        QCOMPARE(report.text, "Not enough timers available.");
+        QVERIFY(report.hadParent);
+        QVERIFY(form->Timer1->Enabled());
+        QVERIFY(!form->Timer1->isTicking());
+
+        timers.refuse = false;
+        form->BPlay->click(); // already on: changes nothing
+        QVERIFY(!form->Timer1->isTicking());
+        form->BPause->click();
+        form->BPlay->click();
+        QVERIFY(QTest::qWaitFor([] { return FrameIndex >= 3; }, 5000));
+    }
+
+    // Refused when the interval changes while playing; a later change of
+    // interval brings the ticks back.
+    void refusedTimerOnSpeedChange()
+    {
+        FaultyTimers timers;
+        speedUp(48);
+        form->BPlay->click();
+        timers.refuse = true;
+        const ShownReport report = closeReportOpenedBy([&] { form->BMinus->click(); });
+        QCOMPARE(report.text, "Not enough timers available.");
+        QCOMPARE(form->Timer1->Interval(), 10);
+        QVERIFY(form->Timer1->Enabled());
+        QVERIFY(!form->Timer1->isTicking());
+        timers.refuse = false;
+        form->BPlus->click();
+        QVERIFY(form->Timer1->isTicking());
+        const int from = FrameIndex;
+        QVERIFY(QTest::qWaitFor([&] { return FrameIndex >= from + 3; }, 5000));
+    }
+
+    // A failing system call in each kind of handler: a button, the path
+    // selector and a tick. The report shows, the state is what the handler
+    // had reached, and the program goes on.
+    void failureInEachKindOfHandler_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("button click") << "pause";
+        QTest::newRow("path change") << "path";
+        QTest::newRow("timer tick at the wrap") << "tick";
+    }
+
+    void failureInEachKindOfHandler()
+    {
+        QFETCH(QString, kind);
+        FaultyTimers timers;
+        if (kind == "tick")
+            form->RadioGroup1->item(1)->click();
+        form->BPlay->click();
+        for (int i = 0; i < 3; ++i)
+            form->Timer1->OnTimer();
+        if (kind == "tick")
+            FrameIndex = 49;
+        timers.failStop = true;
+        const ShownReport report = closeReportOpenedBy([&] {
+            if (kind == "pause")
+                form->BPause->click();
+            else if (kind == "path")
+                form->RadioGroup1->item(3)->click();
+            else
+                form->Timer1->OnTimer();
+        });
+        QCOMPARE(report.text, "The system could not stop a timer.");
+        QVERIFY(!form->Timer1->Enabled());
+        if (kind == "pause")
+            QCOMPARE(FrameIndex, 3);
+        if (kind == "path") {
+            // The handler stopped at its first step.
+            QCOMPARE(form->RadioGroup1->ItemIndex(), 3);
+            QCOMPARE(FrameIndex, 3);
+        }
+        timers.failStop = false;
+        form->BStop->click();
+        QCOMPARE(FrameIndex, 0);
+        form->BPlay->click();
+        QVERIFY(form->Timer1->isTicking());
+    }
+
+    // An error on every tick: one report at a time, the timer keeps ticking
+    // under it, and the program answers once the report is closed.
+    void errorOnEveryTick()
+    {
+        struct Failing : QObject
+        {
+            int ticks = 0;
+            void tick(QObject*)
+            {
+                ++ticks;
+                throw std::runtime_error("Tick failed");
+            }
+        } failing;
+        Timer timer;
+        timer.OnTimer = guardedHandler(&failing, &Failing::tick, &timer);
+        timer.setInterval(10);
+        timer.setEnabled(true);
+
+        const int droppedBefore = ErrorReport::droppedCount();
+        int ticksAtOpen = -1;
+        int ticksWhileOpen = 0;
+        int boxes = 0;
+        bool closed = false;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (closed) { // one more tick may have failed before the timer went off
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
+            if (ticksAtOpen < 0)
+                ticksAtOpen = failing.ticks;
+            if (failing.ticks < ticksAtOpen + 20)
+                return;
+            ticksWhileOpen = failing.ticks - ticksAtOpen;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                boxes += qobject_cast<QMessageBox*>(widget) && widget->isVisible();
+            timer.setEnabled(false);
+            closed = true;
+            box->button(QMessageBox::Ok)->click();
+        });
+        watcher.start(5);
+        QVERIFY(QTest::qWaitFor([&] { return closed && !ErrorReport::isOpen(); }, 20000));
+        QVERIFY(ticksWhileOpen >= 20);
+        QCOMPARE(boxes, 1);
+        QVERIFY(ErrorReport::droppedCount() - droppedBefore >= ticksWhileOpen - 1);
+
+        form->BPlay->click();
+        QVERIFY(form->Timer1->Enabled());
+    }
+};
+
+QTEST_MAIN(TestFaults)
+#include "tst_Faults.moc"
