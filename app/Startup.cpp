@@ -64,6 +64,8 @@ int runTrelvane(const char* programName, const PictureLibrary& pictures)
     return Startup::guarded([&] {
         Application::prepare();
         application.emplace(argumentCount, arguments);
+        // Ties the window to its desktop entry and the icon installed with it.
+        QGuiApplication::setDesktopFileName(QStringLiteral("io.github.trelvane.trelvane"));
         Application::configure(*application);
         Startup::runMainWindowUnguarded(*application, pictures);
     });

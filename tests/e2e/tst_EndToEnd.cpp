@@ -127,6 +127,7 @@ QPoint centreOf(const QRect& rect)
 const QRect PlayButton{290, 554, 75, 73};
 const QRect StopButton{389, 554, 75, 73};
 const QRect PauseButton{490, 554, 75, 73};
+const QRect FasterButton{693, 554, 75, 73};
 
 } // namespace
 
@@ -246,6 +247,24 @@ private slots:
 
         QVERIFY(program.close());
         QCOMPARE(program.waitForExit(), 0);
+    }
+
+    void closingWhilePlayingFastEndsAtOnce()
+    {
+        RunningProgram program(*display);
+        QVERIFY(!program.window().isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return frameOnShow(program.screenshot(), 1) == 0; }, 10000));
+        program.click({293 + 6, 657 + 8}); // Repeat, so that it plays on
+        program.click(centreOf(PlayButton));
+        const QPoint faster = centreOf(FasterButton);
+        display->run("xdotool",
+                     {"mousemove", "--window", program.window(), QString::number(faster.x()),
+                      QString::number(faster.y()), "click", "--repeat", "49", "--delay", "1", "1"});
+        // At 10 ms a frame, path 1 wraps within a second: wait until it is far along.
+        QVERIFY(
+            QTest::qWaitFor([&] { return frameOnShow(program.screenshot(), 1, 1) >= 10; }, 20000));
+        QVERIFY(program.close());
+        QCOMPARE(program.waitForExit(5000), 0);
     }
 
     void withoutADisplayItSaysSoAndFails()

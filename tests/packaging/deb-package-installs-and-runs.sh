@@ -5,11 +5,11 @@
 # program that starts from that root (with the system's Qt), shows its window
 # on an X display of its own and exits with 0 when the window is closed.
 #
-# usage: deb-package-installs-and-runs.sh <build-dir> <request-window-close> \
+# usage: deb-package-installs-and-runs.sh <build-dir> <x11-close-window> \
 #            <app-id> <icon-name> <version> <icon-sizes...>
 set -euo pipefail
 
-build_dir=$1 request_window_close=$2 app_id=$3 icon_name=$4 version=$5
+build_dir=$1 close_window=$2 app_id=$3 icon_name=$4 version=$5
 shift 5
 icon_sizes=("$@")
 
@@ -117,7 +117,7 @@ until [[ -n $window ]]; do
     [[ -n $window ]] || sleep 0.2
 done
 
-"$request_window_close" "$window" || fail "could not ask window $window to close"
+"$close_window" "$window" || fail "could not ask window $window to close"
 
 deadline=$((SECONDS + 30))
 while kill -0 "$app_pid" 2>/dev/null; do
