@@ -3,6 +3,7 @@
 #include "main/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/ErrorReport.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 
@@ -67,6 +68,7 @@ int runTrelvane(const char* programName, const PictureLibrary& pictures)
         // Ties the window to its desktop entry and the icon installed with it.
         QGuiApplication::setDesktopFileName(QStringLiteral("io.github.trelvane.trelvane"));
         Application::configure(*application);
+        TerminationSignals::quitApplicationOnTermination();
         Startup::runMainWindowUnguarded(*application, pictures);
     });
 }

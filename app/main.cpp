@@ -2,5 +2,6 @@
 
 int main(int, char** argv)
 {
-    return runTrelvane(argv[0]);
+    // argv[0] may be missing when the program is started with no arguments at all.
+    return runTrelvane(argv[0] ? argv[0] : "trelvane");
 }

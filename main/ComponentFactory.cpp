@@ -96,6 +96,7 @@ QObject& ComponentFactory::create(const FormMainDefinition::Component& definitio
     }
     case Kind::RadioGroup: {
         auto* group = new RadioGroup(parent);
+        // Before the items, which are laid out by the group's font.
         group->setFont(fontFor(definition.font));
         group->setTitle(caption);
         group->setGeometry(definition.rect);

@@ -11,8 +11,8 @@ constexpr QRgb Green = 0xFF008000;
 constexpr QRgb CaptionText = 0xFFFFFFFF;
 
 constexpr Font WindowFont{"Tahoma", 11, false, WindowText};
+// The window font, for components that use it; nothing, for those that show no text.
 constexpr Font Inherited{};
-constexpr Font None{};
 constexpr Font TimesBold(int pixels)
 {
     return {"Times New Roman", pixels, true, WindowText};
@@ -20,8 +20,8 @@ constexpr Font TimesBold(int pixels)
 
 constexpr Window MainWindow{"Trelvane", {1022, 745}, CaptionText, WindowFont};
 
-// Labels size themselves to their text; the sizes here are what that gives
-// with the Windows fonts and are only the starting size.
+// Labels size themselves to their text and keep only their stored corner; the
+// stored sizes are what the Windows fonts give, kept for reference.
 // One row per component, so that it reads as the table it is:
 // clang-format off
 constexpr std::array<Component, 27> Components{{
@@ -40,23 +40,23 @@ constexpr std::array<Component, 27> Components{{
     {"RadioGroup1", Kind::RadioGroup, "", {503, 197, 47, 300}, "Path", "1\n2\n3\n4",
      {"Tahoma", 15, false, WindowText}, 0},
     {"Panel2", Kind::Panel, "", {607, 196, 300, 300}, nullptr, nullptr, Inherited, 1},
-    {"Image", Kind::Picture, "Panel2", {4, 4, 288, 288}, nullptr, nullptr, None, -1},
+    {"Image", Kind::Picture, "Panel2", {4, 4, 288, 288}, nullptr, nullptr, Inherited, -1},
     {"BPlay", Kind::GlyphButton, "", {290, 554, 75, 73}, "Play", nullptr, Inherited, 2},
     {"BStop", Kind::GlyphButton, "", {389, 554, 75, 73}, "Stop", nullptr, Inherited, 3},
     {"BPause", Kind::GlyphButton, "", {490, 554, 75, 73}, "Pause", nullptr, Inherited, 4},
     {"BPlus", Kind::GlyphButton, "", {593, 554, 75, 73}, "-", nullptr, Inherited, 5},
     {"BMinus", Kind::GlyphButton, "", {693, 554, 75, 73}, "+", nullptr, Inherited, 6},
-    {"StatusBar1", Kind::StatusBar, "", {0, 726, 1022, 19}, nullptr, nullptr, None, 7},
+    {"StatusBar1", Kind::StatusBar, "", {0, 726, 1022, 19}, nullptr, nullptr, Inherited, 7},
     {"Panel1", Kind::Panel, "", {147, 196, 300, 300}, nullptr, nullptr, Inherited, 8},
-    {"ImagePath", Kind::Picture, "Panel1", {4, 4, 288, 288}, nullptr, nullptr, None, -1},
-    {"Point", Kind::Shape, "Panel1", {241, 84, 12, 18}, nullptr, nullptr, None, -1},
+    {"ImagePath", Kind::Picture, "Panel1", {4, 4, 288, 288}, nullptr, nullptr, Inherited, -1},
+    {"Point", Kind::Shape, "Panel1", {241, 84, 12, 18}, nullptr, nullptr, Inherited, -1},
     {"CheckBoxRepeat", Kind::CheckBox, "", {293, 657, 54, 17}, "Repeat", nullptr, Inherited, 9},
-    {"ImageList1", Kind::ImageList, nullptr, {}, nullptr, nullptr, None, -1},
-    {"Timer1", Kind::Timer, nullptr, {}, nullptr, nullptr, None, -1},
-    {"XPManifest1", Kind::Manifest, nullptr, {}, nullptr, nullptr, None, -1},
-    {"ImageList2", Kind::ImageList, nullptr, {}, nullptr, nullptr, None, -1},
-    {"ImageList3", Kind::ImageList, nullptr, {}, nullptr, nullptr, None, -1},
-    {"ImageList4", Kind::ImageList, nullptr, {}, nullptr, nullptr, None, -1},
+    {"ImageList1", Kind::ImageList, nullptr, {}, nullptr, nullptr, Inherited, -1},
+    {"Timer1", Kind::Timer, nullptr, {}, nullptr, nullptr, Inherited, -1},
+    {"XPManifest1", Kind::Manifest, nullptr, {}, nullptr, nullptr, Inherited, -1},
+    {"ImageList2", Kind::ImageList, nullptr, {}, nullptr, nullptr, Inherited, -1},
+    {"ImageList3", Kind::ImageList, nullptr, {}, nullptr, nullptr, Inherited, -1},
+    {"ImageList4", Kind::ImageList, nullptr, {}, nullptr, nullptr, Inherited, -1},
 }};
 // clang-format on
 

@@ -3,10 +3,9 @@
 #include <QWidget>
 
 // The marker: a circle in a box, drawn pixel by pixel so that it is the same
-// on every platform. Its bounding square is Diameter pixels across, its left
-// edge CircleLeft and its top edge CircleTop pixels inside the box, centred in
-// the box; a ring RingWidth pixels thick inside that square is drawn in the
-// pen colour and the rest of the circle in the brush colour. Pixels of the
+// on every platform. Its bounding square is Diameter pixels across, centred in
+// the box (see circleRect()); a ring RingWidth pixels thick inside that square
+// is drawn in the pen colour and the rest of the circle in the brush colour. Pixels of the
 // box outside the circle are not painted, so what lies under it shows through.
 class CircleShape : public QWidget
 {

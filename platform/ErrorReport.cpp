@@ -30,6 +30,8 @@ void ErrorReport::showText(const QString& text)
     reportOpen = true;
     QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, mainWindow);
     box.setObjectName(QStringLiteral("ErrorReport"));
+    // The message as it stands, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(mainWindow ? Qt::WindowModal : Qt::ApplicationModal);
     box.exec();
     reportOpen = false;

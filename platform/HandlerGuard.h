@@ -24,10 +24,15 @@ void runGuarded(Handler&& handler, ReportTiming timing = ReportTiming::AfterHand
     try {
         std::forward<Handler>(handler)();
     } catch (...) {
-        if (timing == ReportTiming::Now)
-            ErrorReport::show(std::current_exception());
-        else
-            ErrorReport::post(std::current_exception());
+        try {
+            if (timing == ReportTiming::Now)
+                ErrorReport::show(std::current_exception());
+            else
+                ErrorReport::post(std::current_exception());
+        } catch (...) {
+            // Not even the report could be made (memory is out): the program
+            // still carries on rather than end here.
+        }
     }
 }
 

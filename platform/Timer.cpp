@@ -11,7 +11,11 @@ Timer::Timer(QObject* parent) : QObject(parent) {}
 
 Timer::~Timer()
 {
-    release();
+    try {
+        release();
+    } catch (...) {
+        // Going away regardless; the system timer is forgotten either way.
+    }
 }
 
 void Timer::setEnabled(bool enabled)

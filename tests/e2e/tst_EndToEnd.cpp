@@ -97,27 +97,27 @@ public:
                        QString::number(at.y()), "click", "1"});
     }
 
+    void terminate() { m_process.terminate(); }
+
+    int waitForExit()
+    {
+        if (!m_process.waitForFinished(20000))
+            return -1;
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
     bool close() const
     {
         return !m_display.run(QStringLiteral(X11_CLOSE_WINDOW), {m_window}).isNull();
     }
 
     // Closes the window as a window manager's close box does and waits for
-    // the program to end; its exit code, or -1. On a bare X server under heavy
-    // load the close request has been seen not to arrive; it is sent again
-    // then, as a user would click the close box again.
+    // the program to end; its exit code, or -1.
     int closeAndWaitForExit()
     {
-        for (int attempt = 1; attempt <= 3; ++attempt) {
-            if (!close())
-                return -1;
-            if (m_process.waitForFinished(10000)) {
-                if (attempt > 1)
-                    qWarning("the window closed on close request %d", attempt);
-                return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
-            }
-        }
-        return -1;
+        if (!close())
+            return -1;
+        return waitForExit();
     }
 
 private:
@@ -136,6 +136,7 @@ const QRect PlayButton{290, 554, 75, 73};
 const QRect StopButton{389, 554, 75, 73};
 const QRect PauseButton{490, 554, 75, 73};
 const QRect FasterButton{693, 554, 75, 73};
+const QPoint PathThreeItem{503 + 20, 197 + 17 + 2 * 68 + 34};
 
 } // namespace
 
@@ -201,16 +202,16 @@ private slots:
 
         program.click(centreOf(PlayButton));
         int frame = -1;
+        // Frame and marker from one screenshot; the two pictures may be
+        // flushed to the screen apart, so wait until they agree.
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          shot = program.screenshot();
                          frame = frameOnShow(shot, 1, 1);
-                         return frame >= 2;
+                         return frame >= 2 && markerPosition(shot) == trackEntry(1, frame);
                      },
                      20000),
-                 "playing did not advance the frames");
-        // Frame and marker are read from one screenshot, after one tick's paint.
-        QCOMPARE(markerPosition(shot), std::optional(trackEntry(1, frame)));
+                 "playing did not advance frames and marker together");
 
         program.click(centreOf(PauseButton));
         // Paused: the picture stays the same for longer than one 500 ms interval.
@@ -241,16 +242,17 @@ private slots:
             10000));
         QCOMPARE(markerPosition(shot), std::optional(pausedMarker)); // Stop leaves the marker
 
-        // Path 3 is the third item of the selector, in the group at (503, 197).
-        const QImage before = shot;
-        for (int y = 220; y < 490; y += 4) {
-            program.click({503 + 20, y});
-            shot = program.screenshot();
-            if (frameOnShow(shot, 3) == 0 && markerPosition(shot) == trackEntry(3, 0))
-                break;
-        }
-        QCOMPARE(frameOnShow(shot, 3), 0);
-        QCOMPARE(markerPosition(shot), std::optional(trackEntry(3, 0)));
+        // Path 3: the third of the four items that share the selector's
+        // height below its caption line.
+        program.click(PathThreeItem);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         shot = program.screenshot();
+                         return frameOnShow(shot, 3) == 0
+                             && markerPosition(shot) == trackEntry(3, 0);
+                     },
+                     10000),
+                 "choosing path 3 did not show its start");
 
         QCOMPARE(program.closeAndWaitForExit(), 0);
     }
@@ -270,6 +272,16 @@ private slots:
         QVERIFY(
             QTest::qWaitFor([&] { return frameOnShow(program.screenshot(), 1, 1) >= 10; }, 20000));
         QCOMPARE(program.closeAndWaitForExit(), 0);
+    }
+
+    // Logging off or shutting down ends the program as closing does.
+    void terminationSignalEndsWithExitCodeZero()
+    {
+        RunningProgram program(*display);
+        QVERIFY(!program.window().isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return frameOnShow(program.screenshot(), 1) == 0; }, 10000));
+        program.terminate();
+        QCOMPARE(program.waitForExit(), 0);
     }
 
     void withoutADisplayItSaysSoAndFails()

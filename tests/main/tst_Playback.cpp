@@ -1,4 +1,5 @@
 #include "PictureCompare.h"
+#include "RecordingTimers.h"
 #include "animation/FrameSequence.h"
 #include "main/TFormMain.h"
 #include "platform/CheckBox.h"
@@ -157,6 +158,15 @@ private slots:
         QCOMPARE(FrameIndex, frameIndex);
         QCOMPARE(form->Timer1->Enabled(), timerOn);
         QCOMPARE(form->Timer1->Interval(), interval);
+    }
+
+    // Play while playing keeps the countdown; a new speed while playing
+    // starts a fresh one of the new length.
+    void timerCountdowns()
+    {
+        RecordingTimers timers;
+        run("play tick play faster pause faster play");
+        QCOMPARE(timers.starts, (std::vector<int>{500, 490, 480}));
     }
 
     // With the real timer: a play-through of path 2 at 10 ms ends by itself

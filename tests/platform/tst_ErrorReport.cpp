@@ -27,6 +27,13 @@ private slots:
         QVERIFY(!report.hadParent);
     }
 
+    void markupIsShownAsItStands()
+    {
+        const ShownReport report = closeReportOpenedBy([] { ErrorReport::showText("a<b>c</b>"); });
+        QCOMPARE(report.text, "a<b>c</b>");
+        QCOMPARE(report.textFormat, Qt::PlainText);
+    }
+
     void emptyMessageGivesABoxWithNoText()
     {
         const ShownReport report = closeReportOpenedBy(
@@ -43,6 +50,7 @@ private slots:
         const ShownReport report = closeReportOpenedBy([] { ErrorReport::showText("x"); });
         QVERIFY(report.shown);
         QVERIFY(report.hadParent);
+        QCOMPARE(report.modality, Qt::WindowModal);
     }
 
     // An error raised while a report is open does not open a second box.

@@ -19,6 +19,8 @@ struct ShownReport
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool hadParent = false;
+    Qt::WindowModality modality = Qt::NonModal;
+    Qt::TextFormat textFormat = Qt::AutoText;
     bool settled = false; // no report open or about to open afterwards
 };
 
@@ -40,6 +42,8 @@ inline ShownReport closeReportOpenedBy(const std::function<void()>& action)
         report.icon = box->icon();
         report.buttons = box->standardButtons();
         report.hadParent = box->parentWidget() != nullptr;
+        report.modality = box->windowModality();
+        report.textFormat = box->textFormat();
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else

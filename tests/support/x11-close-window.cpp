@@ -42,9 +42,14 @@ int main(int argc, char** argv)
     message.type = atom(connection, "WM_PROTOCOLS");
     message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&message));
-    const int failed = xcb_flush(connection) <= 0;
+    // To the window's creator, as window managers send it.
+    const xcb_void_cookie_t sent = xcb_send_event_checked(
+        connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    // Waits for the server to have handled it: hanging up right after an
+    // unanswered send has been seen to lose the event.
+    xcb_generic_error_t* error = xcb_request_check(connection, sent);
+    const int failed = error != nullptr;
+    std::free(error);
     xcb_disconnect(connection);
     return failed;
 }
