@@ -1,5 +1,5 @@
-#include "FaultyTimers.h"
 #include "ModalReport.h"
+#include "RecordingTimers.h"
 #include "animation/FrameSequence.h"
 #include "main/TFormMain.h"
 #include "platform/CheckBox.h"
@@ -50,7 +50,7 @@ private slots:
     // but ticks only once it is switched off and on again.
     void refusedTimerOnPlay()
     {
-        FaultyTimers timers;
+        RecordingTimers timers;
         speedUp(49);
         timers.refuse = true;
         const ShownReport report = closeReportOpenedBy([&] { form->BPlay->click(); });
@@ -72,7 +72,7 @@ private slots:
     // interval brings the ticks back.
     void refusedTimerOnSpeedChange()
     {
-        FaultyTimers timers;
+        RecordingTimers timers;
         speedUp(48);
         form->BPlay->click();
         timers.refuse = true;
@@ -102,7 +102,7 @@ private slots:
     void failureInEachKindOfHandler()
     {
         QFETCH(QString, kind);
-        FaultyTimers timers;
+        RecordingTimers timers;
         if (kind == "tick")
             form->RadioGroup1->item(1)->click();
         form->BPlay->click();

@@ -4,11 +4,13 @@
 
 #include <QObject>
 
+#include <stdexcept>
 #include <vector>
 
 // A system-timer source for tests: it records every start and stop and hands
-// out real Qt timers, unless told to refuse, when it answers as a system with
-// no timers left does. Installed for its lifetime.
+// out real Qt timers. On request it fails: it refuses new timers as a system
+// with none left does, or throws when asked to stop one. Installed for its
+// lifetime.
 class RecordingTimers final : public SystemTimers
 {
 public:
@@ -29,9 +31,12 @@ public:
     {
         ++stops;
         receiver.killTimer(id);
+        if (failStop)
+            throw std::runtime_error("The system could not stop a timer");
     }
 
     bool refuse = false;
+    bool failStop = false;
     std::vector<int> starts;
     int stops = 0;
 
