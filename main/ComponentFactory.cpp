@@ -88,7 +88,7 @@ QObject& ComponentFactory::create(const FormMainDefinition::Component& definitio
     case Kind::Label: {
         auto* label = new Label(parent);
         label->setTextFont(fontFor(definition.font));
-        label->setTextColour(QColor::fromRgb(definition.font.colour));
+        setTextColour(*label, definition.font.colour);
         label->move(definition.rect.topLeft());
         label->setCaption(caption);
         widget = label;

@@ -24,13 +24,6 @@ void Label::setTextFont(const QFont& font)
     fitToText();
 }
 
-void Label::setTextColour(const QColor& colour)
-{
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, colour);
-    setPalette(colours);
-}
-
 QSize Label::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();

@@ -15,7 +15,6 @@ public:
 
     void setCaption(const QString& caption);
     void setTextFont(const QFont& font);
-    void setTextColour(const QColor& colour);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
