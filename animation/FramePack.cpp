@@ -1,4 +1,4 @@
-#include "FramePack.h"
+#include "animation/FramePack.h"
 
 #include <algorithm>
 #include <cstring>

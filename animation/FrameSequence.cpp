@@ -1,4 +1,4 @@
-#include "FrameSequence.h"
+#include "animation/FrameSequence.h"
 
 FrameSequence::FrameSequence(QObject* parent) : QObject(parent) {}
 

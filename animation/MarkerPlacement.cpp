@@ -1,6 +1,6 @@
-#include "MarkerPlacement.h"
+#include "animation/MarkerPlacement.h"
 
-#include "PointTrack.h"
+#include "animation/PointTrack.h"
 #include "platform/CircleShape.h"
 
 void placeMarker(CircleShape& marker, int path, int frame)

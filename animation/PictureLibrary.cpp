@@ -1,8 +1,10 @@
-#include "PictureLibrary.h"
+#include "animation/PictureLibrary.h"
 
-#include "FramePack.h"
-#include "FrameSequence.h"
-#include "PointTrack.h"
+#include "ProjectFacts.h"
+#include "animation/FramePack.h"
+#include "animation/FrameSequence.h"
+#include "animation/PointTrack.h"
+#include "assets/AssetNames.h"
 #include "platform/LargeBlock.h"
 
 #include <QByteArray>
@@ -26,7 +28,7 @@ PictureLibrary::PictureLibrary(QString root) : m_root(std::move(root)) {}
 
 void PictureLibrary::loadFrames(std::span<FrameSequence* const> sequences) const
 {
-    const QString path = m_root + QStringLiteral("/frames.pack");
+    const QString path = m_root + QLatin1Char('/') + QLatin1String(AssetNames::FramePack);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         missing(path);
@@ -74,21 +76,19 @@ void PictureLibrary::loadFrames(std::span<FrameSequence* const> sequences) const
 
 QImage PictureLibrary::pathPicture() const
 {
-    return image(QStringLiteral("path-picture.png"));
+    return image(QLatin1String(AssetNames::PathPicture));
 }
 
 QImage PictureLibrary::glyph(const QString& buttonName) const
 {
-    return image(QStringLiteral("glyphs/%1.png").arg(buttonName));
+    return image(QString::fromStdString(AssetNames::glyph(buttonName.toStdString())));
 }
 
 QIcon PictureLibrary::applicationIcon() const
 {
-    // The sizes a title bar and a taskbar draw; the larger ones are for
-    // menus and launchers, which take them from the installed icon theme.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(image(QStringLiteral("icon/trelvane-%1.png").arg(size))));
+    for (const int size : ProjectFacts::WindowIconSizes)
+        icon.addPixmap(QPixmap::fromImage(image(QString::fromStdString(AssetNames::icon(size)))));
     return icon;
 }
 

@@ -1,4 +1,4 @@
-#include "PointTrack.h"
+#include "animation/PointTrack.h"
 
 namespace PointTrack {
 namespace {

@@ -1,6 +1,6 @@
-#include "ShowFrame.h"
+#include "animation/ShowFrame.h"
 
-#include "FrameSequence.h"
+#include "animation/FrameSequence.h"
 #include "platform/Picture.h"
 
 void showFrame(Picture& display, const FrameSequence& frames, int k)

@@ -1,5 +1,6 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
+#include "ProjectFacts.h"
 #include "main/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/ErrorReport.h"
@@ -66,7 +67,7 @@ int runTrelvane(const char* programName, const PictureLibrary& pictures)
         Application::prepare();
         application.emplace(argumentCount, arguments);
         // Ties the window to its desktop entry and the icon installed with it.
-        QGuiApplication::setDesktopFileName(QStringLiteral("io.github.trelvane.trelvane"));
+        QGuiApplication::setDesktopFileName(QLatin1String(ProjectFacts::AppId));
         Application::configure(*application);
         TerminationSignals::quitApplicationOnTermination();
         Startup::runMainWindowUnguarded(*application, pictures);

@@ -1,13 +1,33 @@
 # Compiler settings every target of the project shares.
 
-# Warnings are errors on the project's own code. Pictures must come out the
-# same on every machine, so no fused multiply-add contraction and no fast-math.
+# Pictures must come out the same on every machine, so no fused multiply-add
+# contraction and no fast-math. Warnings become errors only when
+# TRELVANE_WERROR is on: the project's presets and CI turn it on, while a
+# distribution's plain configure must not break on a newer compiler's
+# warnings.
+#
+#   trelvane_project_options(<target> [TEST])
+#
+# TEST leaves out the ban on implicit QString conversions: test code is full
+# of literal expectations, and spelling each one out would hide what it says.
 function(trelvane_project_options target)
+    cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
     if(MSVC)
-        target_compile_options(${target} PRIVATE /W4 /WX /permissive- /fp:precise /utf-8)
+        target_compile_options(${target} PRIVATE /W4 /permissive- /fp:precise /utf-8)
+        if(TRELVANE_WERROR)
+            target_compile_options(${target} PRIVATE /WX)
+        endif()
     else()
         target_compile_options(${target} PRIVATE
-            -Wall -Wextra -Wpedantic -Werror -ffp-contract=off -fno-fast-math)
+            -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wold-style-cast
+            -ffp-contract=off -fno-fast-math)
+        if(TRELVANE_WERROR)
+            target_compile_options(${target} PRIVATE -Werror)
+        endif()
+    endif()
+    # Every string of the program that becomes a QString says how it is encoded.
+    if(NOT ARG_TEST)
+        target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
     endif()
 endfunction()
 

@@ -1,4 +1,4 @@
-#include "ComponentFactory.h"
+#include "main/ComponentFactory.h"
 
 #include "animation/FrameSequence.h"
 #include "platform/CheckBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormMainDefinition.h"
+#include "main/FormMainDefinition.h"
 
 class Form;
 class QFont;

@@ -1,4 +1,4 @@
-#include "FormMainDefinition.h"
+#include "main/FormMainDefinition.h"
 
 #include <array>
 #include <cstring>

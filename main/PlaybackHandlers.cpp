@@ -3,10 +3,10 @@
 // over FrameIndex and four controls (the selected path, the timer's enabled
 // flag and interval, the Repeat box); nothing else is kept.
 
-#include "TFormMain.h"
 #include "animation/FrameSequence.h"
 #include "animation/MarkerPlacement.h"
 #include "animation/ShowFrame.h"
+#include "main/TFormMain.h"
 #include "platform/CheckBox.h"
 #include "platform/RadioGroup.h"
 #include "platform/Timer.h"

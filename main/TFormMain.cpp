@@ -1,8 +1,8 @@
-#include "TFormMain.h"
+#include "main/TFormMain.h"
 
-#include "ComponentFactory.h"
-#include "FormMainDefinition.h"
 #include "animation/FrameSequence.h"
+#include "main/ComponentFactory.h"
+#include "main/FormMainDefinition.h"
 #include "platform/CheckBox.h"
 #include "platform/CircleShape.h"
 #include "platform/GlyphButton.h"

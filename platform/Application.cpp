@@ -1,7 +1,7 @@
-#include "Application.h"
+#include "platform/Application.h"
 
-#include "DesktopStyle.h"
-#include "FontSubstitutes.h"
+#include "platform/DesktopStyle.h"
+#include "platform/FontSubstitutes.h"
 
 #include <QApplication>
 

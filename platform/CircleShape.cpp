@@ -1,4 +1,4 @@
-#include "CircleShape.h"
+#include "platform/CircleShape.h"
 
 #include <QPainter>
 

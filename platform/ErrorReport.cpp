@@ -1,7 +1,7 @@
-#include "ErrorReport.h"
+#include "platform/ErrorReport.h"
 
-#include "ApplicationTitle.h"
-#include "ErrorText.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/ErrorText.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

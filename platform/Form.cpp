@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "platform/Form.h"
 
 Form::Form(QWidget* parent)
     : QWidget(parent,

@@ -1,4 +1,4 @@
-#include "GlyphButton.h"
+#include "platform/GlyphButton.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

@@ -1,6 +1,6 @@
-#include "Panel.h"
+#include "platform/Panel.h"
 
-#include "SystemColours.h"
+#include "platform/SystemColours.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "RadioGroup.h"
+#include "platform/RadioGroup.h"
 
 #include <QKeyEvent>
 #include <QRadioButton>

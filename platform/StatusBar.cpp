@@ -1,6 +1,6 @@
-#include "StatusBar.h"
+#include "platform/StatusBar.h"
 
-#include "SystemColours.h"
+#include "platform/SystemColours.h"
 
 #include <QEvent>
 

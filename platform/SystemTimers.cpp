@@ -1,4 +1,4 @@
-#include "SystemTimers.h"
+#include "platform/SystemTimers.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "Timer.h"
+#include "platform/Timer.h"
 
-#include "SystemTimers.h"
+#include "platform/SystemTimers.h"
 
 #include <QTimerEvent>
 

@@ -2,16 +2,12 @@
 
 #include "render/RgbaImage.h"
 
-#include <array>
-
 // The application icon: a round window onto a filled cubic Julia set in the
 // frames' palette, transparent outside the circle. Every size is rendered
 // from the mathematics (not scaled from another size), with 4 x 4 samples per
 // pixel: a pixel's colour is the mean of its samples inside the circle and its
 // opacity the share of its samples that are.
 namespace AppIcon {
-
-inline constexpr std::array<int, 7> Sizes{16, 24, 32, 48, 64, 128, 256};
 
 RgbaImage render(int size);
 

@@ -17,6 +17,10 @@ cmake --build --preset dev -j "$jobs"
 scripts/check-format.sh
 ctest --preset dev -j "$jobs"
 
+# No test runs the benchmarks, but they must keep compiling.
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$jobs"
+
 if $sanitize; then
     cmake --preset asan >/dev/null
     cmake --build --preset asan -j "$jobs"

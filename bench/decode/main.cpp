@@ -7,9 +7,9 @@
 #include "animation/FramePack.h"
 #include "animation/FrameSequence.h"
 #include "animation/PictureLibrary.h"
-#include "support/Statistics.h"
-#include "support/Stopwatch.h"
-#include "support/TableRow.h"
+#include "bench/support/Statistics.h"
+#include "bench/support/Stopwatch.h"
+#include "bench/support/TableRow.h"
 
 #include <QResource>
 

@@ -1,12 +1,12 @@
-#include "CpuLoadBench.h"
+#include "bench/playback/CpuLoadBench.h"
 
-#include "PlaybackControls.h"
-#include "ShownWindow.h"
-#include "TickRecorder.h"
+#include "bench/playback/PlaybackControls.h"
+#include "bench/playback/ShownWindow.h"
+#include "bench/playback/TickRecorder.h"
+#include "bench/support/Stopwatch.h"
+#include "bench/support/TableRow.h"
 #include "main/TFormMain.h"
 #include "platform/GlyphButton.h"
-#include "support/Stopwatch.h"
-#include "support/TableRow.h"
 
 #include <fstream>
 #include <sstream>

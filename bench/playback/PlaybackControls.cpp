@@ -1,4 +1,4 @@
-#include "PlaybackControls.h"
+#include "bench/playback/PlaybackControls.h"
 
 #include "main/TFormMain.h"
 #include "platform/CheckBox.h"

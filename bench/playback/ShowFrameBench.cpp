@@ -1,12 +1,12 @@
-#include "ShowFrameBench.h"
+#include "bench/playback/ShowFrameBench.h"
 
 #include "animation/FrameSequence.h"
 #include "animation/ShowFrame.h"
+#include "bench/support/Statistics.h"
+#include "bench/support/Stopwatch.h"
+#include "bench/support/TableRow.h"
 #include "main/TFormMain.h"
 #include "platform/Picture.h"
-#include "support/Statistics.h"
-#include "support/Stopwatch.h"
-#include "support/TableRow.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ShownWindow.h"
+#include "bench/playback/ShownWindow.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

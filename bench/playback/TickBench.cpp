@@ -1,12 +1,12 @@
-#include "TickBench.h"
+#include "bench/playback/TickBench.h"
 
-#include "PlaybackControls.h"
-#include "ShownWindow.h"
-#include "TickRecorder.h"
+#include "bench/playback/PlaybackControls.h"
+#include "bench/playback/ShownWindow.h"
+#include "bench/playback/TickRecorder.h"
+#include "bench/support/Statistics.h"
+#include "bench/support/TableRow.h"
 #include "main/TFormMain.h"
 #include "platform/GlyphButton.h"
-#include "support/Statistics.h"
-#include "support/TableRow.h"
 
 #include <QTimer>
 

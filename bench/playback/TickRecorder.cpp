@@ -1,4 +1,4 @@
-#include "TickRecorder.h"
+#include "bench/playback/TickRecorder.h"
 
 #include "platform/Timer.h"
 

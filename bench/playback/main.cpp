@@ -5,10 +5,10 @@
 //
 //   trelvane-bench-playback [--passes N] [--server-pid PID]
 
-#include "CpuLoadBench.h"
-#include "ShowFrameBench.h"
-#include "ShownWindow.h"
-#include "TickBench.h"
+#include "bench/playback/CpuLoadBench.h"
+#include "bench/playback/ShowFrameBench.h"
+#include "bench/playback/ShownWindow.h"
+#include "bench/playback/TickBench.h"
 #include "platform/Application.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "bench/startup/ChildProcess.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/Stopwatch.h"
+#include "bench/support/Stopwatch.h"
 
 #include <string>
 #include <sys/types.h>

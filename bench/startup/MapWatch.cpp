@@ -1,4 +1,4 @@
-#include "MapWatch.h"
+#include "bench/startup/MapWatch.h"
 
 #include <cstdlib>
 #include <cstring>

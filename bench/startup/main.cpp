@@ -4,10 +4,10 @@
 //
 //   trelvane-bench-startup [--runs N] <trelvane> <bare window>
 
-#include "ChildProcess.h"
-#include "MapWatch.h"
-#include "support/Statistics.h"
-#include "support/TableRow.h"
+#include "bench/startup/ChildProcess.h"
+#include "bench/startup/MapWatch.h"
+#include "bench/support/Statistics.h"
+#include "bench/support/TableRow.h"
 
 #include <cstdio>
 #include <cstdlib>

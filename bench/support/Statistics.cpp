@@ -1,4 +1,4 @@
-#include "Statistics.h"
+#include "bench/support/Statistics.h"
 
 #include <algorithm>
 #include <cmath>

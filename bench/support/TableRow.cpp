@@ -1,4 +1,4 @@
-#include "TableRow.h"
+#include "bench/support/TableRow.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -22,7 +22,10 @@ std::vector<SequencePixels> sampleSequences()
             FramePixels frame(Width * Height);
             for (std::size_t i = 0; i < frame.size(); ++i) {
                 const bool longRun = i >= 200 && i < 1000;
-                frame[i] = longRun ? 0x00A2DD00u : 0x00010000u * ((i * 7 + s * 3 + f) % 5 * 50);
+                frame[i] = longRun ? 0x00A2DD00u
+                                   : 0x00010000u
+                        * static_cast<std::uint32_t>((i * 7 + std::size_t(s) * 3 + std::size_t(f))
+                                                     % 5 * 50);
             }
             sequences[std::size_t(s)].push_back(frame);
         }

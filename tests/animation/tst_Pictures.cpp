@@ -1,16 +1,18 @@
-#include "ModalReport.h"
-#include "NearestStretch.h"
-#include "PictureCompare.h"
+#include "ProjectFacts.h"
 #include "animation/FrameSequence.h"
 #include "animation/PictureLibrary.h"
 #include "animation/ShowFrame.h"
 #include "app/Startup.h"
+#include "assets/AssetNames.h"
 #include "main/TFormMain.h"
 #include "platform/CircleShape.h"
 #include "platform/GlyphButton.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"
+#include "tests/support/ModalReport.h"
+#include "tests/support/NearestStretch.h"
+#include "tests/support/PictureCompare.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,11 +30,12 @@ class PictureFolder
 public:
     PictureFolder()
     {
-        QStringList names{"frames.pack", "path-picture.png"};
-        for (const char* button : {"BPlay", "BStop", "BPause", "BPlus", "BMinus"})
-            names << QStringLiteral("glyphs/%1.png").arg(button);
-        for (int size : {16, 24, 32, 48, 64, 128, 256})
-            names << QStringLiteral("icon/trelvane-%1.png").arg(size);
+        QStringList names{QLatin1String(AssetNames::FramePack),
+                          QLatin1String(AssetNames::PathPicture)};
+        for (const char* button : ProjectFacts::GlyphButtons)
+            names << QString::fromStdString(AssetNames::glyph(button));
+        for (const int size : ProjectFacts::WindowIconSizes)
+            names << QString::fromStdString(AssetNames::icon(size));
         const QDir folder(m_dir.path());
         folder.mkpath("glyphs");
         folder.mkpath("icon");

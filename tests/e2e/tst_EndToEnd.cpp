@@ -1,7 +1,8 @@
-#include "NearestStretch.h"
-#include "PictureCompare.h"
-#include "XvfbDisplay.h"
 #include "animation/PointTrack.h"
+#include "assets/AssetNames.h"
+#include "tests/support/NearestStretch.h"
+#include "tests/support/PictureCompare.h"
+#include "tests/support/XvfbDisplay.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -24,9 +25,8 @@ const QRect FrameArea{613, 202, 288, 288};
 
 QImage expectedFrame(int path, int frame)
 {
-    const QImage picture(QStringLiteral(TRELVANE_ASSETS_DIR "/frames/path%1/frame%2.png")
-                             .arg(path)
-                             .arg(frame, 3, 10, QLatin1Char('0')));
+    const QImage picture(QStringLiteral(TRELVANE_ASSETS_DIR "/")
+                         + QString::fromStdString(AssetNames::frame(path - 1, frame)));
     return stretchNearest(picture.convertToFormat(QImage::Format_RGB32), {288, 288})
         .convertToFormat(QImage::Format_RGB32);
 }

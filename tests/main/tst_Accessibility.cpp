@@ -1,4 +1,3 @@
-#include "PictureCompare.h"
 #include "animation/FrameSequence.h"
 #include "main/TFormMain.h"
 #include "platform/CheckBox.h"
@@ -7,6 +6,7 @@
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"
 #include "platform/Timer.h"
+#include "tests/support/PictureCompare.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,5 +1,3 @@
-#include "ModalReport.h"
-#include "RecordingTimers.h"
 #include "animation/FrameSequence.h"
 #include "main/TFormMain.h"
 #include "platform/CheckBox.h"
@@ -8,6 +6,8 @@
 #include "platform/HandlerGuard.h"
 #include "platform/RadioGroup.h"
 #include "platform/Timer.h"
+#include "tests/support/ModalReport.h"
+#include "tests/support/RecordingTimers.h"
 
 #include <QRadioButton>
 #include <QTest>

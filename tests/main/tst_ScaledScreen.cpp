@@ -1,9 +1,9 @@
-#include "NearestStretch.h"
-#include "PictureCompare.h"
 #include "animation/FrameSequence.h"
 #include "main/TFormMain.h"
 #include "platform/CircleShape.h"
 #include "platform/Picture.h"
+#include "tests/support/NearestStretch.h"
+#include "tests/support/PictureCompare.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
-#include "NearestStretch.h"
-#include "PictureCompare.h"
 #include "platform/CircleShape.h"
 #include "platform/GlyphButton.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
 #include "platform/SystemColours.h"
+#include "tests/support/NearestStretch.h"
+#include "tests/support/PictureCompare.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "ModalReport.h"
 #include "platform/ErrorReport.h"
 #include "platform/HandlerGuard.h"
+#include "tests/support/ModalReport.h"
 
 #include <QTest>
 #include <QWidget>

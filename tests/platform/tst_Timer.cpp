@@ -1,5 +1,5 @@
-#include "RecordingTimers.h"
 #include "platform/Timer.h"
+#include "tests/support/RecordingTimers.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "animation/PointTrack.h"
-#include "render/AssetNames.h"
+#include "assets/AssetNames.h"
 
 #include <QImage>
 #include <QString>

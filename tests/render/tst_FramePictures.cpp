@@ -1,9 +1,9 @@
-#include "CommittedAssets.h"
-#include "FrameBands.h"
-#include "PngHeader.h"
 #include "animation/PointTrack.h"
-#include "render/AssetNames.h"
+#include "assets/AssetNames.h"
 #include "render/FramePalette.h"
+#include "tests/render/CommittedAssets.h"
+#include "tests/render/FrameBands.h"
+#include "tests/render/PngHeader.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -240,7 +240,8 @@ private slots:
             total.Mismatched += one.Mismatched;
             total.Compared += one.Compared;
         }
-        const double share = static_cast<double>(total.Mismatched) / total.Compared;
+        const double share
+            = static_cast<double>(total.Mismatched) / static_cast<double>(total.Compared);
         QVERIFY2(share < 0.08, qPrintable(QString::number(share)));
     }
 
@@ -392,7 +393,7 @@ private slots:
                 all += Size * Size;
             }
         }
-        const double share = static_cast<double>(bandOne) / all;
+        const double share = static_cast<double>(bandOne) / static_cast<double>(all);
         QVERIFY2(share > 0.4 && share < 0.5, qPrintable(QString::number(share)));
     }
 };

@@ -1,7 +1,8 @@
-#include "CommittedAssets.h"
-#include "PngHeader.h"
+#include "ProjectFacts.h"
+#include "assets/AssetNames.h"
 #include "render/AppIcon.h"
-#include "render/AssetNames.h"
+#include "tests/render/CommittedAssets.h"
+#include "tests/render/PngHeader.h"
 
 #include <QTest>
 
@@ -236,7 +237,7 @@ private slots:
     void iconsAreRoundAndTransparentOutside_data()
     {
         QTest::addColumn<int>("size");
-        for (const int size : AppIcon::Sizes)
+        for (const int size : ProjectFacts::IconSizes)
             QTest::addRow("%d pixels", size) << size;
     }
 

@@ -1,8 +1,8 @@
-#include "CommittedAssets.h"
-#include "PngHeader.h"
 #include "animation/PointTrack.h"
-#include "render/AssetNames.h"
+#include "assets/AssetNames.h"
 #include "render/ParameterMapping.h"
+#include "tests/render/CommittedAssets.h"
+#include "tests/render/PngHeader.h"
 
 #include <QRect>
 #include <QSet>

@@ -5,6 +5,7 @@
 
 #include "animation/FramePack.h"
 #include "animation/PointTrack.h"
+#include "assets/AssetNames.h"
 
 #include <QFile>
 #include <QImage>
@@ -44,10 +45,10 @@ int main(int argc, char** argv)
         for (std::size_t path = 0; path < PointTrack::PathCount; ++path) {
             FramePack::SequencePixels frames;
             for (std::size_t k = 0; k < PointTrack::FrameCounts[path]; ++k) {
-                frames.push_back(readFrame(QStringLiteral("%1/frames/path%2/frame%3.png")
-                                               .arg(assets)
-                                               .arg(path + 1)
-                                               .arg(k, 3, 10, QLatin1Char('0'))));
+                const std::string name
+                    = AssetNames::frame(static_cast<int>(path), static_cast<int>(k));
+                frames.push_back(
+                    readFrame(assets + QLatin1Char('/') + QString::fromStdString(name)));
             }
             sequences.push_back(std::move(frames));
         }

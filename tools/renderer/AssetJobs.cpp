@@ -1,14 +1,15 @@
-#include "AssetJobs.h"
+#include "tools/renderer/AssetJobs.h"
 
-#include "PngFile.h"
+#include "ProjectFacts.h"
 #include "animation/PointTrack.h"
+#include "assets/AssetNames.h"
 #include "render/AppIcon.h"
-#include "render/AssetNames.h"
 #include "render/JuliaFrame.h"
 #include "render/ParameterMapping.h"
 #include "render/PathPicture.h"
 #include "render/PlaybackGlyph.h"
 #include "render/SpeedGlyph.h"
+#include "tools/renderer/PngFile.h"
 
 #include <algorithm>
 #include <atomic>
@@ -61,7 +62,7 @@ std::vector<Job> all()
     // BPlus is captioned "-" and slows playback down; BMinus, "+", speeds it up.
     jobs.push_back(speedGlyphJob("BPlus", SpeedGlyph::Direction::Slower));
     jobs.push_back(speedGlyphJob("BMinus", SpeedGlyph::Direction::Faster));
-    for (const int size : AppIcon::Sizes) {
+    for (const int size : ProjectFacts::IconSizes) {
         jobs.push_back({AssetNames::icon(size), [size](const std::string& file) {
                             return PngFile::write(AppIcon::render(size), file);
                         }});

@@ -1,4 +1,4 @@
-#include "PngFile.h"
+#include "tools/renderer/PngFile.h"
 
 #include <QImage>
 #include <QString>

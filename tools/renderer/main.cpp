@@ -5,7 +5,7 @@
 // given folder, normally the repository's assets/. The output depends only on
 // the code: the same files on every run, whatever the number of threads.
 
-#include "AssetJobs.h"
+#include "tools/renderer/AssetJobs.h"
 
 #include <chrono>
 #include <cstdio>
