@@ -13,6 +13,7 @@
 #include "tests/support/ModalReport.h"
 #include "tests/support/NearestStretch.h"
 #include "tests/support/PictureCompare.h"
+#include "tests/support/WindowTestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,5 +240,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPictures)
+TRELVANE_WINDOW_TEST_MAIN(TestPictures)
 #include "tst_Pictures.moc"

@@ -7,6 +7,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/Timer.h"
 #include "tests/support/PictureCompare.h"
+#include "tests/support/WindowTestMain.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -165,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAccessibility)
+TRELVANE_WINDOW_TEST_MAIN(TestAccessibility)
 #include "tst_Accessibility.moc"

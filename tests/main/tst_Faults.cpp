@@ -8,6 +8,7 @@
 #include "platform/Timer.h"
 #include "tests/support/ModalReport.h"
 #include "tests/support/RecordingTimers.h"
+#include "tests/support/WindowTestMain.h"
 
 #include <QRadioButton>
 #include <QTest>
@@ -189,5 +190,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFaults)
+TRELVANE_WINDOW_TEST_MAIN(TestFaults)
 #include "tst_Faults.moc"

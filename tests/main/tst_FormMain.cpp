@@ -11,6 +11,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
+#include "tests/support/WindowTestMain.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -84,8 +85,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { Application::configure(*qApp); }
-
     void init()
     {
         FrameIndex = 0;
@@ -314,5 +313,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormMain)
+TRELVANE_WINDOW_TEST_MAIN(TestFormMain)
 #include "tst_FormMain.moc"

@@ -8,6 +8,7 @@
 #include "platform/Timer.h"
 #include "tests/support/PictureCompare.h"
 #include "tests/support/RecordingTimers.h"
+#include "tests/support/WindowTestMain.h"
 
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -190,5 +191,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlayback)
+TRELVANE_WINDOW_TEST_MAIN(TestPlayback)
 #include "tst_Playback.moc"

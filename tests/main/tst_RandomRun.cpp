@@ -7,6 +7,7 @@
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"
 #include "platform/Timer.h"
+#include "tests/support/WindowTestMain.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRandomRun)
+TRELVANE_WINDOW_TEST_MAIN(TestRandomRun)
 #include "tst_RandomRun.moc"

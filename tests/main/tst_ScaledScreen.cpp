@@ -4,6 +4,7 @@
 #include "platform/Picture.h"
 #include "tests/support/NearestStretch.h"
 #include "tests/support/PictureCompare.h"
+#include "tests/support/WindowTestMain.h"
 
 #include <QTest>
 
@@ -45,5 +46,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScaledScreen)
+TRELVANE_WINDOW_TEST_MAIN(TestScaledScreen)
 #include "tst_ScaledScreen.moc"

@@ -5,6 +5,7 @@
 #include "platform/SystemColours.h"
 #include "tests/support/NearestStretch.h"
 #include "tests/support/PictureCompare.h"
+#include "tests/support/WindowTestMain.h"
 
 #include <QTest>
 
@@ -166,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestControls)
+TRELVANE_WINDOW_TEST_MAIN(TestControls)
 #include "tst_Controls.moc"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QTest>
+
+// The main() of every test that builds windows: the application object is
+// set up exactly as the program sets it up (scale policy, style, fonts), so
+// that what a test sees is what a user sees.
+#define TRELVANE_WINDOW_TEST_MAIN(TestObject)                                                      \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        Application::prepare();                                                                    \
+        QApplication application(argc, argv);                                                      \
+        Application::configure(application);                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
