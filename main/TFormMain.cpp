@@ -135,8 +135,9 @@ void TFormMain::wireHandlers()
     onClick(BPause, &TFormMain::BPauseClick);
     onClick(BPlus, &TFormMain::BPlusClick);
     onClick(BMinus, &TFormMain::BMinusClick);
-    RadioGroup1->OnClick = guardedHandler(this, &TFormMain::RadioGroup1Click, RadioGroup1);
-    Timer1->OnTimer = guardedHandler(this, &TFormMain::Timer1Timer, Timer1);
+    connect(RadioGroup1, &RadioGroup::clicked, this,
+            guardedHandler(this, &TFormMain::RadioGroup1Click, RadioGroup1));
+    connect(Timer1, &Timer::tick, this, guardedHandler(this, &TFormMain::Timer1Timer, Timer1));
 }
 
 FrameSequence* TFormMain::sequenceOfPath(int path) const

@@ -56,8 +56,8 @@ void RadioGroup::select(int index, bool byUser)
         button->setFocusPolicy(i == index || (index < 0 && i == 0) ? Qt::StrongFocus
                                                                    : Qt::ClickFocus);
     }
-    if (changed && byUser && OnClick)
-        OnClick();
+    if (changed && byUser)
+        emit clicked();
 }
 
 bool RadioGroup::eventFilter(QObject* watched, QEvent* event)

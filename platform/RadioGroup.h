@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QStringList>
 
-#include <functional>
 #include <vector>
 
 class QRadioButton;
@@ -11,7 +10,7 @@ class QRadioButton;
 // A group frame with a caption and one column of option items, exactly one of
 // them selected. The items share the height below the caption line equally.
 //
-// OnClick runs once each time the user moves the selection to another item,
+// clicked() is emitted once each time the user moves the selection to another item,
 // by mouse or by the arrow keys, with ItemIndex already naming the new item.
 // Choosing the selected item again runs nothing, and neither does setting
 // ItemIndex from code. Tab stops only at the selected item, whichever item
@@ -32,7 +31,8 @@ public:
     int ItemIndex() const { return m_itemIndex; }
     void setItemIndex(int index);
 
-    std::function<void()> OnClick;
+signals:
+    void clicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

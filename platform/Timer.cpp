@@ -40,7 +40,8 @@ void Timer::restart()
     release();
     if (!m_enabled || m_interval <= 0)
         return;
-    m_timerId = SystemTimers::current().start(*this, m_interval);
+    m_source = &SystemTimers::current();
+    m_timerId = m_source->start(*this, m_interval);
     if (m_timerId == 0)
         throw std::runtime_error("Not enough timers available");
 }
@@ -50,8 +51,9 @@ void Timer::release()
     // Forgotten first: even if the system fails to stop it, no tick of the
     // old timer is delivered.
     const int id = std::exchange(m_timerId, 0);
+    SystemTimers* source = std::exchange(m_source, nullptr);
     if (id != 0)
-        SystemTimers::current().stop(*this, id);
+        source->stop(*this, id);
 }
 
 void Timer::timerEvent(QTimerEvent* event)
@@ -60,6 +62,5 @@ void Timer::timerEvent(QTimerEvent* event)
         QObject::timerEvent(event);
         return;
     }
-    if (OnTimer)
-        OnTimer();
+    emit tick();
 }

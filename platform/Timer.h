@@ -2,15 +2,15 @@
 
 #include <QObject>
 
-#include <functional>
+class SystemTimers;
 
 // A repeating timer with the semantics the playback handlers rely on:
 // - switching it on while it is on changes nothing; its countdown runs on;
 // - a new interval while it is on starts a fresh countdown of that length,
 //   while it is off the value is only stored; the interval it already has
 //   changes nothing;
-// - ticks arrive on the thread that owns it, from its event loop, and call
-//   OnTimer, so a tick never interrupts another handler. An error report
+// - ticks arrive on the thread that owns it, from its event loop, as the
+//   signal tick(), so a tick never interrupts another handler. An error report
 //   opened after a failed tick runs a nested event loop, and ticks go on
 //   under it: the timer keeps ticking while the user reads the report.
 // If the system cannot provide a timer, switching on (or a new interval while
@@ -35,7 +35,9 @@ public:
     // Whether a system timer is behind the enabled flag right now.
     bool isTicking() const { return m_timerId != 0; }
 
-    std::function<void()> OnTimer;
+signals:
+    // Once per interval while a system timer is behind the enabled flag.
+    void tick();
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -47,4 +49,6 @@ private:
     bool m_enabled = false;
     int m_interval = 1000;
     int m_timerId = 0;
+    // The source that started m_timerId, which alone can stop it.
+    SystemTimers* m_source = nullptr;
 };

@@ -2,20 +2,26 @@
 
 #include "platform/Timer.h"
 
-TickRecorder::TickRecorder(Timer& timer) : m_timer(timer), m_handler(timer.OnTimer)
+#include <QEvent>
+
+TickRecorder::TickRecorder(Timer& timer) : m_timer(timer)
 {
     // Reserved up front, so that growing the list never lands in a tick.
     m_ticks.reserve(10000);
-    m_timer.OnTimer = [this] {
-        m_ticks.push_back(Stopwatch::Clock::now());
-        if (m_handler)
-            m_handler();
-    };
+    m_timer.installEventFilter(this);
 }
 
 TickRecorder::~TickRecorder()
 {
-    m_timer.OnTimer = m_handler;
+    m_timer.removeEventFilter(this);
+}
+
+bool TickRecorder::eventFilter(QObject* watched, QEvent* event)
+{
+    // Event filters see the system timer's event before the timer does.
+    if (watched == &m_timer && event->type() == QEvent::Timer)
+        m_ticks.push_back(Stopwatch::Clock::now());
+    return false;
 }
 
 std::vector<double>

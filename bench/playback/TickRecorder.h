@@ -2,18 +2,19 @@
 
 #include "bench/support/Stopwatch.h"
 
-#include <functional>
+#include <QObject>
+
 #include <vector>
 
 class Timer;
 
-// Notes the time of every tick of a Timer, just before its own handler runs,
-// by wrapping OnTimer; the handler is put back when the recorder goes.
-class TickRecorder
+// Notes the time of every tick of a Timer as the system delivers it, just
+// before the window's handler runs, by watching the timer's events.
+class TickRecorder : public QObject
 {
 public:
     explicit TickRecorder(Timer& timer);
-    ~TickRecorder();
+    ~TickRecorder() override;
     TickRecorder(const TickRecorder&) = delete;
     TickRecorder& operator=(const TickRecorder&) = delete;
 
@@ -25,8 +26,10 @@ public:
     static std::vector<double>
     periodsBetween(const std::vector<Stopwatch::Clock::time_point>& ticks);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     Timer& m_timer;
-    std::function<void()> m_handler;
     std::vector<Stopwatch::Clock::time_point> m_ticks;
 };

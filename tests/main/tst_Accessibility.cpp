@@ -7,6 +7,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/Timer.h"
 #include "tests/support/PictureCompare.h"
+#include "tests/support/RecordingTimers.h"
 #include "tests/support/WindowTestMain.h"
 
 #include <QAccessible>
@@ -22,6 +23,9 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private:
+    // Every timer of the test gets its system timers here, so that a test can
+    // bring a tick forward.
+    RecordingTimers timers;
     std::unique_ptr<TFormMain> form;
 
     void press(Qt::Key key)
@@ -123,8 +127,8 @@ private slots:
         press(Qt::Key_Tab); // Play
         press(Qt::Key_Space);
         QVERIFY(form->Timer1->Enabled());
-        form->Timer1->OnTimer();
-        form->Timer1->OnTimer();
+        QVERIFY(timers.deliverTick(*form->Timer1));
+        QVERIFY(timers.deliverTick(*form->Timer1));
         QCOMPARE(FrameIndex, 2);
 
         press(Qt::Key_Tab); // Stop

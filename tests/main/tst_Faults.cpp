@@ -23,6 +23,9 @@ class TestFaults : public QObject
     Q_OBJECT
 
 private:
+    // Outlives every form, whose timer stops through the source that
+    // started it.
+    RecordingTimers timers;
     std::unique_ptr<TFormMain> form;
 
     void speedUp(int presses)
@@ -34,6 +37,8 @@ private:
 private slots:
     void init()
     {
+        timers.refuse = false;
+        timers.failStop = false;
         FrameIndex = 0;
         form = std::make_unique<TFormMain>();
         form->show();
@@ -51,7 +56,6 @@ private slots:
     // but ticks only once it is switched off and on again.
     void refusedTimerOnPlay()
     {
-        RecordingTimers timers;
         speedUp(49);
         timers.refuse = true;
         const ShownReport report = closeReportOpenedBy([&] { form->BPlay->click(); });
@@ -73,7 +77,6 @@ private slots:
     // interval brings the ticks back.
     void refusedTimerOnSpeedChange()
     {
-        RecordingTimers timers;
         speedUp(48);
         form->BPlay->click();
         timers.refuse = true;
@@ -103,12 +106,11 @@ private slots:
     void failureInEachKindOfHandler()
     {
         QFETCH(QString, kind);
-        RecordingTimers timers;
         if (kind == "tick")
             form->RadioGroup1->item(1)->click();
         form->BPlay->click();
         for (int i = 0; i < 3; ++i)
-            form->Timer1->OnTimer();
+            timers.deliverTick(*form->Timer1);
         if (kind == "tick")
             FrameIndex = 49;
         timers.failStop = true;
@@ -118,7 +120,7 @@ private slots:
             else if (kind == "path")
                 form->RadioGroup1->item(3)->click();
             else
-                form->Timer1->OnTimer();
+                timers.deliverTick(*form->Timer1);
         });
         QCOMPARE(report.text, "The system could not stop a timer.");
         QVERIFY(!form->Timer1->Enabled());
@@ -150,7 +152,7 @@ private slots:
             }
         } failing;
         Timer timer;
-        timer.OnTimer = guardedHandler(&failing, &Failing::tick, &timer);
+        QObject::connect(&timer, &Timer::tick, guardedHandler(&failing, &Failing::tick, &timer));
         timer.setInterval(10);
         timer.setEnabled(true);
 

@@ -261,11 +261,8 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QList<int> seen;
-        const auto handler = form->RadioGroup1->OnClick;
-        form->RadioGroup1->OnClick = [&] {
-            seen << form->RadioGroup1->ItemIndex();
-            handler();
-        };
+        connect(form->RadioGroup1, &RadioGroup::clicked, this,
+                [&] { seen << form->RadioGroup1->ItemIndex(); });
         RadioGroup& group = *form->RadioGroup1;
         QTest::mouseClick(group.item(0), Qt::LeftButton); // already selected
         QCOMPARE(seen, QList<int>{});

@@ -12,6 +12,7 @@
 
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -28,6 +29,9 @@ class TestPlayback : public QObject
     Q_OBJECT
 
 private:
+    // Every timer of the test gets its system timers here, so that a test can
+    // bring a tick forward.
+    RecordingTimers timers;
     std::unique_ptr<TFormMain> form;
 
     void run(const QString& script)
@@ -54,8 +58,7 @@ private:
                 else if (action == "path")
                     form->RadioGroup1->item(match.captured(2).toInt() - 1)->click();
                 else if (action == "tick") {
-                    if (form->Timer1->Enabled())
-                        form->Timer1->OnTimer();
+                    timers.deliverTick(*form->Timer1);
                 } else
                     QFAIL(qPrintable("unknown script word " + token));
             }
@@ -165,7 +168,7 @@ private slots:
     // starts a fresh one of the new length.
     void timerCountdowns()
     {
-        RecordingTimers timers;
+        timers.starts.clear();
         run("play tick play faster pause faster play");
         QCOMPARE(timers.starts, (std::vector<int>{500, 490, 480}));
     }
@@ -177,15 +180,10 @@ private slots:
         form->RadioGroup1->item(1)->click();
         for (int i = 0; i < 49; ++i)
             form->BMinus->click();
-        int ticks = 0;
-        const auto handler = form->Timer1->OnTimer;
-        form->Timer1->OnTimer = [&] {
-            ++ticks;
-            handler();
-        };
+        const QSignalSpy ticks(form->Timer1, &Timer::tick);
         form->BPlay->click();
         QVERIFY(QTest::qWaitFor([&] { return !form->Timer1->Enabled(); }, 10000));
-        QCOMPARE(ticks, 50);
+        QCOMPARE(ticks.count(), 50);
         QCOMPARE(FrameIndex, 0);
         QCOMPARE(form->Point->pos(), QPoint(144, 142));
     }

@@ -7,6 +7,7 @@
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"
 #include "platform/Timer.h"
+#include "tests/support/RecordingTimers.h"
 #include "tests/support/WindowTestMain.h"
 
 #include <QApplication>
@@ -25,6 +26,9 @@ class TestRandomRun : public QObject
     Q_OBJECT
 
 private:
+    // Every timer of the test gets its system timers here, so that a test can
+    // bring a tick forward.
+    RecordingTimers timers;
     std::unique_ptr<TFormMain> form;
     quint32 seed = 0;
     int step = 0;
@@ -80,8 +84,7 @@ private:
         if (pendingTicks > 0) {
             --pendingTicks;
             lastAction = "tick of a run";
-            if (form->Timer1->Enabled())
-                form->Timer1->OnTimer();
+            timers.deliverTick(*form->Timer1);
             return;
         }
         GlyphButton* buttons[]
@@ -91,8 +94,7 @@ private:
             lastAction = "tick";
             if (random.bounded(8) == 0)
                 pendingTicks = int(random.bounded(160));
-            if (form->Timer1->Enabled())
-                form->Timer1->OnTimer();
+            timers.deliverTick(*form->Timer1);
         } else if (choice < 55) {
             GlyphButton* button = buttons[random.bounded(5)];
             lastAction = "click " + button->objectName();

@@ -14,7 +14,6 @@ private slots:
     {
         RecordingTimers timers;
         Timer timer;
-        timer.OnTimer = [] {};
         timer.setInterval(500);
         timer.setEnabled(true);
         timer.setEnabled(true);
@@ -44,7 +43,6 @@ private slots:
         QFETCH(int, expectedStops);
         RecordingTimers timers;
         Timer timer;
-        timer.OnTimer = [] {};
         timer.setInterval(500);
         timer.setEnabled(enabled);
         timer.setInterval(newInterval);
@@ -57,7 +55,6 @@ private slots:
     {
         RecordingTimers timers;
         Timer timer;
-        timer.OnTimer = [] {};
         timer.setEnabled(true);
         timer.setEnabled(false);
         QCOMPARE(timers.stops, 1);
@@ -66,11 +63,28 @@ private slots:
         QCOMPARE(timers.starts.size(), std::size_t{1});
     }
 
+    // A timer is stopped by the source that started it, even when another
+    // source has been installed since.
+    void stoppedByTheSourceThatStartedIt()
+    {
+        RecordingTimers first;
+        Timer timer;
+        timer.setInterval(10);
+        timer.setEnabled(true);
+        {
+            RecordingTimers second;
+            timer.setEnabled(false);
+            QCOMPARE(second.stops, 0);
+        }
+        QCOMPARE(first.stops, 1);
+        QVERIFY(!first.deliverTick(timer));
+    }
+
     void ticksArriveWhileOn()
     {
         Timer timer;
         int ticks = 0;
-        timer.OnTimer = [&] { ++ticks; };
+        QObject::connect(&timer, &Timer::tick, [&] { ++ticks; });
         timer.setInterval(10);
         timer.setEnabled(true);
         QVERIFY(QTest::qWaitFor([&] { return ticks >= 5; }, 5000));
@@ -95,7 +109,7 @@ private slots:
         RecordingTimers timers;
         Timer timer;
         int ticks = 0;
-        timer.OnTimer = [&] { ++ticks; };
+        QObject::connect(&timer, &Timer::tick, [&] { ++ticks; });
         timer.setInterval(10);
         if (byInterval) {
             timer.setEnabled(true);
