@@ -1,12 +1,19 @@
 #include "platform/ErrorText.h"
 
+#include <exception>
+
 namespace ErrorText {
 namespace {
 
 std::string innermostMessage(const std::exception& error)
 {
+    // std::rethrow_if_nested would terminate on a nested_exception that holds
+    // no cause (one thrown with std::throw_with_nested outside a handler).
+    const auto* nested = dynamic_cast<const std::nested_exception*>(&error);
+    if (!nested || !nested->nested_ptr())
+        return error.what();
     try {
-        std::rethrow_if_nested(error);
+        nested->rethrow_nested();
     } catch (const std::exception& cause) {
         std::string inner = innermostMessage(cause);
         if (!inner.empty())

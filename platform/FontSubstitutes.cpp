@@ -9,6 +9,12 @@
 namespace FontSubstitutes {
 namespace {
 
+struct FontSubstitute
+{
+    const char* family;
+    const char* standIn;
+};
+
 constexpr std::array<FontSubstitute, 3> Substitutes{{
     {"Tahoma", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},
@@ -16,11 +22,6 @@ constexpr std::array<FontSubstitute, 3> Substitutes{{
 }};
 
 } // namespace
-
-std::span<const FontSubstitute> all()
-{
-    return Substitutes;
-}
 
 void install()
 {

@@ -1,5 +1,6 @@
 #include "platform/LargeBlock.h"
 
+#include <cassert>
 #include <new>
 
 #if defined(__linux__)
@@ -28,9 +29,11 @@ std::size_t roundUp(std::size_t value, std::size_t to)
 
 } // namespace
 
-void Release::operator()(void* block) const noexcept
+void Release::operator()(void*) const noexcept
 {
-    munmap(block, roundUp(size, HugePage));
+    // Can fail only for a region that was never mapped this way.
+    [[maybe_unused]] const int result = munmap(region, length);
+    assert(result == 0);
 }
 
 Pointer allocate(std::size_t size)
@@ -45,15 +48,17 @@ Pointer allocate(std::size_t size)
     auto* start = static_cast<char*>(mapped);
     auto* aligned
         = reinterpret_cast<char*>(roundUp(reinterpret_cast<std::size_t>(start), HugePage));
-    if (aligned != start)
-        munmap(start, static_cast<std::size_t>(aligned - start));
-    const std::size_t tail
-        = static_cast<std::size_t>(start + length + HugePage - (aligned + length));
-    if (tail != 0)
-        munmap(aligned + length, tail);
+    const auto head = static_cast<std::size_t>(aligned - start);
+    const std::size_t tail = HugePage - head;
+    // Should the system refuse to trim, the whole mapping stays and is given
+    // back as one.
+    Release release{mapped, length + HugePage};
+    if ((head == 0 || munmap(start, head) == 0)
+        && (tail == 0 || munmap(aligned + length, tail) == 0))
+        release = Release{aligned, length};
     // Only advice: without huge pages the block still works with small ones.
     madvise(aligned, length, MADV_HUGEPAGE);
-    return Pointer(aligned, Release{size});
+    return Pointer(aligned, release);
 }
 
 void forget(const void* data, std::size_t size) noexcept
@@ -74,7 +79,9 @@ void Release::operator()(void* block) const noexcept
 
 Pointer allocate(std::size_t size)
 {
-    return Pointer(::operator new(size == 0 ? 1 : size), Release{size});
+    const std::size_t length = size == 0 ? 1 : size;
+    void* block = ::operator new(length);
+    return Pointer(block, Release{block, length});
 }
 
 void forget(const void*, std::size_t) noexcept {}

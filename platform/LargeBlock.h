@@ -10,9 +10,12 @@
 // system has huge pages, a block asks for them.
 namespace LargeBlock {
 
+// Gives a block back: the whole region that was mapped for it, which may be
+// larger than the size asked for.
 struct Release
 {
-    std::size_t size;
+    void* region;
+    std::size_t length;
     void operator()(void* block) const noexcept;
 };
 

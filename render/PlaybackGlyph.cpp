@@ -48,12 +48,26 @@ bool insideSymbol(Symbol symbol, PicturePoint p)
     return false;
 }
 
+constexpr double square(double value)
+{
+    return value * value;
+}
+
+// Squared distances decide which ring a point lies in: products and sums are
+// correctly rounded everywhere, while std::hypot may differ by an ulp between
+// C libraries and move a pixel across a threshold.
+double squaredRadius(double x, double y)
+{
+    return square(x - Centre) + square(y - Centre);
+}
+
 Rgb sampleColour(Symbol symbol, const Blues& blues, PicturePoint p)
 {
-    const double radius = std::hypot(p.X - Centre, p.Y - Centre);
-    if (radius >= OuterRadius - EdgeWidth)
+    const double squared = squaredRadius(p.X, p.Y);
+    if (squared >= square(OuterRadius - EdgeWidth))
         return blues.Edge;
-    if ((radius >= RingInnerRadius && radius <= RingOuterRadius) || insideSymbol(symbol, p))
+    if ((squared >= square(RingInnerRadius) && squared <= square(RingOuterRadius))
+        || insideSymbol(symbol, p))
         return White;
     const double height = (p.Y - (Centre - OuterRadius)) / (2.0 * OuterRadius);
     return mix(blues.Top, blues.Bottom, height);
@@ -67,7 +81,7 @@ RgbImage render(Symbol symbol)
     RgbImage glyph(Size, Size, Key);
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
-            if (std::hypot(x - Centre, y - Centre) > OuterRadius)
+            if (squaredRadius(x, y) > square(OuterRadius))
                 continue;
             int red = 0;
             int green = 0;

@@ -40,7 +40,11 @@ std::vector<Pixel> thinned(const std::vector<Pixel>& chain)
 
 double distance(PicturePoint a, PicturePoint b)
 {
-    return std::hypot(b.X - a.X, b.Y - a.Y);
+    // std::sqrt is correctly rounded by IEEE 754, unlike std::hypot, so the
+    // number of steps comes out the same with every C library.
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 int stepCount(PicturePoint a, PicturePoint b)

@@ -106,7 +106,9 @@ private slots:
         QTest::newRow("wrong magic") << -1 << 0 << int('X') << false;
         QTest::newRow("unknown version") << -1 << 8 << 2 << false;
         QTest::newRow("zero width") << -1 << 12 << 0 << false;
-        QTest::newRow("palette of 300 colours") << -1 << paletteSize + 1 << 1 << false;
+        // The count is a little-endian u32 at paletteSize: a 1 in its second
+        // byte adds 256 to the few colours of the sample.
+        QTest::newRow("palette count over 256") << -1 << paletteSize + 1 << 1 << false;
         QTest::newRow("palette index out of range") << -1 << size - 2 << 250 << false;
     }
 

@@ -29,6 +29,17 @@ std::exception_ptr wrapped(const char* outer, const std::exception_ptr& inner)
     return {};
 }
 
+// std::throw_with_nested outside a handler: a nested_exception with no cause.
+std::exception_ptr wrappedWithoutCause(const char* outer)
+{
+    try {
+        std::throw_with_nested(std::runtime_error(outer));
+    } catch (...) {
+        return std::current_exception();
+    }
+    return {};
+}
+
 } // namespace
 
 class TestErrorText : public QObject
@@ -63,6 +74,7 @@ private slots:
             << wrapped("outer", wrapped("middle", error(""))) << "middle.";
         QTest::newRow("cause that is not a std::exception")
             << wrapped("outer", std::make_exception_ptr(42)) << "outer.";
+        QTest::newRow("nested without a cause") << wrappedWithoutCause("outer") << "outer.";
         QTest::newRow("not a std::exception has no text") << std::make_exception_ptr(42) << "";
     }
 
