@@ -1,14 +1,24 @@
 #include "animation/PointTrack.h"
 #include "assets/AssetNames.h"
+#include "main/TFormMain.h"
+#include "platform/CheckBox.h"
+#include "platform/GlyphButton.h"
+#include "platform/Panel.h"
+#include "platform/Picture.h"
+#include "platform/RadioGroup.h"
 #include "tests/support/NearestStretch.h"
 #include "tests/support/PictureCompare.h"
+#include "tests/support/WindowTestMain.h"
 #include "tests/support/XvfbDisplay.h"
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -17,18 +27,64 @@
 // screen.
 namespace {
 
-// Where the pictures lie in the window's client area: the two panels'
-// client areas start 2 pixels inside the panels, the pictures 4 further.
-const QPoint PathPanelClient{149, 198};
-const QRect PathPictureArea{153, 202, 288, 288};
-const QRect FrameArea{613, 202, 288, 288};
-
-QImage expectedFrame(int path, int frame)
+// Where things lie in the window's client area, taken from the window as the
+// program builds it from its definition (here on the offscreen platform, with
+// the same fonts), so that the test never retypes the layout.
+struct WindowLayout
 {
-    const QImage picture(QStringLiteral(TRELVANE_ASSETS_DIR "/")
-                         + QString::fromStdString(AssetNames::frame(path - 1, frame)));
-    return stretchNearest(picture.convertToFormat(QImage::Format_RGB32), {288, 288})
-        .convertToFormat(QImage::Format_RGB32);
+    QPoint pathPanelClient; // origin of Panel1's client area, where the marker lives
+    QRect pathPicture;
+    QRect frame;
+    QPoint play, stop, pause, faster, repeat;
+    std::array<QPoint, 4> pathItems;
+};
+
+WindowLayout measured;
+
+const WindowLayout& layout()
+{
+    return measured;
+}
+
+// Shown, so that every control has had its resize and laid out its children.
+bool measureLayout()
+{
+    FrameIndex = 0;
+    TFormMain form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return false;
+    const auto inWindow = [&](const QWidget* widget) {
+        return QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+    };
+    WindowLayout& layout = measured;
+    layout.pathPanelClient = inWindow(form.Panel1->client()).topLeft();
+    layout.pathPicture = inWindow(form.ImagePath);
+    layout.frame = inWindow(form.Image);
+    layout.play = inWindow(form.BPlay).center();
+    layout.stop = inWindow(form.BStop).center();
+    layout.pause = inWindow(form.BPause).center();
+    layout.faster = inWindow(form.BMinus).center();
+    // The box sits at the left of the check box, the caption right of it.
+    layout.repeat = inWindow(form.CheckBoxRepeat).topLeft() + QPoint(6, 8);
+    for (int i = 0; i < 4; ++i)
+        layout.pathItems[std::size_t(i)] = inWindow(form.RadioGroup1->item(i)).center();
+    return true;
+}
+
+// Every frame as it must appear on screen, decoded and stretched once.
+const QImage& expectedFrame(int path, int frame)
+{
+    static std::map<std::pair<int, int>, QImage> decoded;
+    QImage& expected = decoded[{path, frame}];
+    if (expected.isNull()) {
+        const QImage picture(QStringLiteral(TRELVANE_ASSETS_DIR "/")
+                             + QString::fromStdString(AssetNames::frame(path - 1, frame)));
+        expected
+            = stretchNearest(picture.convertToFormat(QImage::Format_RGB32), layout().frame.size())
+                  .convertToFormat(QImage::Format_RGB32);
+    }
+    return expected;
 }
 
 // The marker's box position, found from the white inside of its circle,
@@ -36,13 +92,14 @@ QImage expectedFrame(int path, int frame)
 std::optional<QPoint> markerPosition(const QImage& window)
 {
     QRect white;
-    for (int y = PathPictureArea.top(); y <= PathPictureArea.bottom(); ++y)
-        for (int x = PathPictureArea.left(); x <= PathPictureArea.right(); ++x)
+    const QRect area = layout().pathPicture;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
             if ((window.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
                 white |= QRect(x, y, 1, 1);
     if (white.width() != 7 || white.height() != 7)
         return std::nullopt;
-    return white.topLeft() - QPoint(3, 6) - PathPanelClient;
+    return white.topLeft() - QPoint(3, 6) - layout().pathPanelClient;
 }
 
 QPoint trackEntry(int path, int frame)
@@ -126,18 +183,6 @@ private:
     QString m_window;
 };
 
-// The centre of a component given by its rectangle in the window.
-QPoint centreOf(const QRect& rect)
-{
-    return rect.center();
-}
-
-const QRect PlayButton{290, 554, 75, 73};
-const QRect StopButton{389, 554, 75, 73};
-const QRect PauseButton{490, 554, 75, 73};
-const QRect FasterButton{693, 554, 75, 73};
-const QPoint PathThreeItem{503 + 20, 197 + 17 + 2 * 68 + 34};
-
 } // namespace
 
 class TestEndToEnd : public QObject
@@ -150,7 +195,7 @@ private:
     // The frame of `path` on show, or -1.
     int frameOnShow(const QImage& window, int path, int from = 0)
     {
-        const QImage shown = window.copy(FrameArea);
+        const QImage shown = window.copy(layout().frame);
         const int frames = int(PointTrack::FrameCounts[std::size_t(path - 1)]);
         for (int k = from; k < frames; ++k)
             if (!firstDifference(shown, expectedFrame(path, k)))
@@ -159,6 +204,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { QVERIFY(measureLayout()); }
+
     void init()
     {
         display = std::make_unique<XvfbDisplay>();
@@ -200,7 +247,7 @@ private slots:
             10000));
         QCOMPARE(markerPosition(shot), std::optional(trackEntry(1, 0)));
 
-        program.click(centreOf(PlayButton));
+        program.click(layout().play);
         int frame = -1;
         // Frame and marker from one screenshot; the two pictures may be
         // flushed to the screen apart, so wait until they agree.
@@ -213,7 +260,7 @@ private slots:
                      20000),
                  "playing did not advance frames and marker together");
 
-        program.click(centreOf(PauseButton));
+        program.click(layout().pause);
         // Paused: the picture stays the same for longer than one 500 ms interval.
         QImage stable;
         QElapsedTimer stableFor;
@@ -221,7 +268,7 @@ private slots:
             [&] {
                 shot = program.screenshot();
                 if (stable.isNull()
-                    || firstDifference(stable.copy(FrameArea), shot.copy(FrameArea))) {
+                    || firstDifference(stable.copy(layout().frame), shot.copy(layout().frame))) {
                     stable = shot;
                     stableFor.start();
                 }
@@ -233,7 +280,7 @@ private slots:
         const QPoint pausedMarker = trackEntry(1, frame);
         QCOMPARE(markerPosition(shot), std::optional(pausedMarker));
 
-        program.click(centreOf(StopButton));
+        program.click(layout().stop);
         QVERIFY(QTest::qWaitFor(
             [&] {
                 shot = program.screenshot();
@@ -242,9 +289,7 @@ private slots:
             10000));
         QCOMPARE(markerPosition(shot), std::optional(pausedMarker)); // Stop leaves the marker
 
-        // Path 3: the third of the four items that share the selector's
-        // height below its caption line.
-        program.click(PathThreeItem);
+        program.click(layout().pathItems[2]);
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          shot = program.screenshot();
@@ -262,9 +307,9 @@ private slots:
         RunningProgram program(*display);
         QVERIFY(!program.window().isEmpty());
         QVERIFY(QTest::qWaitFor([&] { return frameOnShow(program.screenshot(), 1) == 0; }, 10000));
-        program.click({293 + 6, 657 + 8}); // Repeat, so that it plays on
-        program.click(centreOf(PlayButton));
-        const QPoint faster = centreOf(FasterButton);
+        program.click(layout().repeat); // Repeat, so that it plays on
+        program.click(layout().play);
+        const QPoint faster = layout().faster;
         display->run("xdotool",
                      {"mousemove", "--window", program.window(), QString::number(faster.x()),
                       QString::number(faster.y()), "click", "--repeat", "49", "--delay", "1", "1"});
@@ -301,5 +346,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndToEnd)
+TRELVANE_WINDOW_TEST_MAIN(TestEndToEnd)
 #include "tst_EndToEnd.moc"

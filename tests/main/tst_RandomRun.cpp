@@ -19,8 +19,10 @@
 #include <memory>
 
 // Tens of thousands of random user actions and ticks on the real window,
-// with the playback invariants checked after each one. Seeded: set
-// TRELVANE_SEED to replay a failure; the seed is in every failure message.
+// with the playback invariants checked after each one. A fixed list of seeds
+// runs by default, so that every run checks the same sequences; set
+// TRELVANE_SEED to a number to replay one, or to "fresh" for a new one. The
+// seed is printed, and is in every failure message.
 class TestRandomRun : public QObject
 {
     Q_OBJECT
@@ -128,10 +130,24 @@ private:
     }
 
 private slots:
+    void randomActions_data()
+    {
+        QTest::addColumn<quint32>("chosenSeed");
+        const QByteArray asked = qgetenv("TRELVANE_SEED");
+        if (asked == "fresh") {
+            QTest::newRow("fresh seed") << QRandomGenerator::securelySeeded().generate();
+        } else if (!asked.isEmpty()) {
+            QTest::newRow("seed from TRELVANE_SEED") << asked.toUInt();
+        } else {
+            for (const quint32 fixed : {20261216u, 3141592653u, 271828u})
+                QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(fixed))) << fixed;
+        }
+    }
+
     void randomActions()
     {
-        const QByteArray fixed = qgetenv("TRELVANE_SEED");
-        seed = fixed.isEmpty() ? QRandomGenerator::securelySeeded().generate() : fixed.toUInt();
+        QFETCH(quint32, chosenSeed);
+        seed = chosenSeed;
         qInfo("random run seed %u (set TRELVANE_SEED to replay)", seed);
         QRandomGenerator random(seed);
 
@@ -144,7 +160,7 @@ private slots:
         QVERIFY2(invariantsHold(broken), qPrintable(broken + " at start"));
         const int steps = qEnvironmentVariableIntValue("TRELVANE_RANDOM_STEPS") > 0
             ? qEnvironmentVariableIntValue("TRELVANE_RANDOM_STEPS")
-            : 30000;
+            : 10000;
         for (step = 1; step <= steps; ++step) {
             act(random);
             if (!invariantsHold(broken))
