@@ -103,9 +103,9 @@ private slots:
         const QImage shown = panel.grab().toImage();
 
         QCOMPARE(panel.clientAlignedRect(), QRect(4, 4, 288, 288));
-        const QRgb shadow = SystemColours::ButtonShadow.rgb();
-        const QRgb face = SystemColours::ButtonFace.rgb();
-        const QRgb highlight = SystemColours::ButtonHighlight.rgb();
+        const QRgb shadow = SystemColours::ButtonShadow;
+        const QRgb face = SystemColours::ButtonFace;
+        const QRgb highlight = SystemColours::ButtonHighlight;
         // The flat border: shadow outside, face inside, on every side.
         for (int i : {0, 150, 299}) {
             QCOMPARE(rgb(shown, i, 0), shadow);
