@@ -22,11 +22,12 @@ constexpr Font TimesBold(int pixels)
     return {"Times New Roman", pixels, true, WindowText};
 }
 
-constexpr Window MainWindow{"Trelvane",
-                            {1022, 745},
-                            CaptionText,
-                            WindowFont,
-                            {"Trelvane", "Animations of the Julia sets of Z becomes Z cubed plus P"}};
+constexpr Window MainWindow{
+    "Trelvane",
+    {1022, 745},
+    CaptionText,
+    WindowFont,
+    {"Trelvane", "Animations of the Julia sets of Z becomes Z cubed plus P"}};
 
 constexpr Reader Hidden{nullptr, nullptr, true};
 

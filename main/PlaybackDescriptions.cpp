@@ -28,7 +28,10 @@ QString PlaybackDescriptions::frameText(bool playing, int path, int frame, int f
 {
     if (playing)
         return QStringLiteral("Playing path %1").arg(path + 1);
-    return QStringLiteral("Path %1, frame %2 of %3, halted").arg(path + 1).arg(frame + 1).arg(frameCount);
+    return QStringLiteral("Path %1, frame %2 of %3, halted")
+        .arg(path + 1)
+        .arg(frame + 1)
+        .arg(frameCount);
 }
 
 void PlaybackDescriptions::describeSpeed()

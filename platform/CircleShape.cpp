@@ -78,8 +78,7 @@ void CircleShape::paintEvent(QPaintEvent*)
             if (kind == CirclePixel::Outside)
                 continue;
             painter.fillRect((square.left() + column) * m_scale, (square.top() + row) * m_scale,
-                             m_scale, m_scale,
-                             kind == CirclePixel::Ring ? m_pen : m_brush);
+                             m_scale, m_scale, kind == CirclePixel::Ring ? m_pen : m_brush);
         }
     }
 }

@@ -36,8 +36,7 @@ void GlyphButton::setScale(int scale)
     // Fast transformation is nearest-neighbour: whole blocks at a whole factor.
     m_glyph = m_scale == 1 || m_source.isNull()
         ? m_source
-        : m_source.scaled(m_source.size() * m_scale, Qt::IgnoreAspectRatio,
-                          Qt::FastTransformation);
+        : m_source.scaled(m_source.size() * m_scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     updateGeometry();
     update();
 }

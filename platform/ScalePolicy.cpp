@@ -87,10 +87,10 @@ int wholeFactor(double requested, QSize clientSize, QSize available)
         ? static_cast<int>(std::floor(std::min(requested, 64.0) + 0.5))
         : 1;
     const auto fits = [&](int candidate) {
-        const int width = clientSize.width() * candidate + FrameAllowance.left()
-            + FrameAllowance.right();
-        const int height = clientSize.height() * candidate + FrameAllowance.top()
-            + FrameAllowance.bottom();
+        const int width
+            = clientSize.width() * candidate + FrameAllowance.left() + FrameAllowance.right();
+        const int height
+            = clientSize.height() * candidate + FrameAllowance.top() + FrameAllowance.bottom();
         return width <= available.width() && height <= available.height();
     };
     while (factor > 1 && !fits(factor))
@@ -104,9 +104,9 @@ int choose(const QScreen* screen, QSize clientSize)
         return chosen;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    chosen = screen ? wholeFactor(requestedFactor(*screen), clientSize,
-                                  screen->availableGeometry().size())
-                    : 1;
+    chosen = screen
+        ? wholeFactor(requestedFactor(*screen), clientSize, screen->availableGeometry().size())
+        : 1;
     return chosen;
 }
 

@@ -119,8 +119,7 @@ private slots:
             QCOMPARE(item->role(), QAccessible::RadioButton);
             QCOMPARE(item->state().checked, i == 0);
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(form->BPlay)->role(),
-                 QAccessible::Button);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->BPlay)->role(), QAccessible::Button);
         QCOMPARE(QAccessible::queryAccessibleInterface(form->CheckBoxRepeat)->role(),
                  QAccessible::CheckBox);
         QCOMPARE(QAccessible::queryAccessibleInterface(form->Label1)->text(QAccessible::Name),
@@ -151,8 +150,7 @@ private slots:
         };
         walk(window);
         QCOMPARE(names.count("Z becomes Z cubed plus P"), 1);
-        for (QWidget* part :
-             {form->Label3, form->Label5, form->Label6, form->Label7, form->Label8})
+        for (QWidget* part : {form->Label3, form->Label5, form->Label6, form->Label7, form->Label8})
             QVERIFY2(!objects.contains(part), qPrintable(part->objectName()));
         for (const char* piece : {"Z", "3", "<", "-", "+ P", "becomes", "cubed", "plus P"})
             QVERIFY2(!names.contains(QString::fromLatin1(piece)), piece);
@@ -187,8 +185,8 @@ private slots:
     void descriptionsFollowThePlayback()
     {
         const auto frameDisplay = [&] {
-            return QAccessible::queryAccessibleInterface(form->Image)->text(
-                QAccessible::Description);
+            return QAccessible::queryAccessibleInterface(form->Image)
+                ->text(QAccessible::Description);
         };
         const auto speed = [&](QWidget* button) {
             return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description);

@@ -78,16 +78,13 @@ private slots:
     void sameLookUnderTheDesktopsSettings_data()
     {
         QTest::addColumn<QStringList>("environment");
-        QTest::newRow("GNOME, gtk3 theme, Adwaita dark")
-            << QStringList{"XDG_CURRENT_DESKTOP=GNOME", "QT_QPA_PLATFORMTHEME=gtk3",
-                           "GTK_THEME=Adwaita:dark"};
+        QTest::newRow("GNOME, gtk3 theme, Adwaita dark") << QStringList{
+            "XDG_CURRENT_DESKTOP=GNOME", "QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=Adwaita:dark"};
         QTest::newRow("qt6ct, darker colour scheme")
-            << QStringList{"QT_QPA_PLATFORMTHEME=qt6ct",
-                           "XDG_CONFIG_HOME=" + qt6ctConfig.path()};
+            << QStringList{"QT_QPA_PLATFORMTHEME=qt6ct", "XDG_CONFIG_HOME=" + qt6ctConfig.path()};
         QTest::newRow("style override Windows") << QStringList{"QT_STYLE_OVERRIDE=Windows"};
-        QTest::newRow("style override Fusion with gtk3 dark")
-            << QStringList{"QT_STYLE_OVERRIDE=Fusion", "QT_QPA_PLATFORMTHEME=gtk3",
-                           "GTK_THEME=Adwaita:dark"};
+        QTest::newRow("style override Fusion with gtk3 dark") << QStringList{
+            "QT_STYLE_OVERRIDE=Fusion", "QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=Adwaita:dark"};
     }
 
     void sameLookUnderTheDesktopsSettings()

@@ -12,6 +12,7 @@
 #include "platform/StatusBar.h"
 #include "platform/SystemColours.h"
 #include "platform/Timer.h"
+#include "tests/support/PictureCompare.h"
 #include "tests/support/WindowTestMain.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -425,7 +427,8 @@ private slots:
         QCOMPARE(clicks + int(pathClicks.count()), handlerRuns ? 1 : 0);
         QCOMPARE(form->RadioGroup1->ItemIndex(), path);
         if (control == "CheckBoxRepeat")
-            QCOMPARE(form->CheckBoxRepeat->Checked(), key == Qt::Key_Space ? !wasTicked : wasTicked);
+            QCOMPARE(form->CheckBoxRepeat->Checked(),
+                     key == Qt::Key_Space ? !wasTicked : wasTicked);
     }
 
     void ctrlQClosesTheWindow()
@@ -448,6 +451,40 @@ private slots:
         QTest::keyClick(form->BPlay, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(closeEventSeen);
         QVERIFY(!form->isVisible());
+    }
+
+    // A desktop that turns dark, or sets another style, while the program
+    // runs: the look comes back before the window shows anything else.
+    void lookSurvivesARunTimeChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("dark application palette") << "palette";
+        QTest::newRow("another style") << "style";
+        QTest::newRow("theme change event after a dark palette") << "theme";
+    }
+
+    void lookSurvivesARunTimeChange()
+    {
+        QFETCH(QString, change);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QImage before = form->grab().toImage();
+        const QPalette fixed = QApplication::palette();
+        const QString styleName = QApplication::style()->metaObject()->className();
+
+        QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20));
+        if (change == "style") {
+            QApplication::setStyle(QStringLiteral("Windows"));
+        } else {
+            QApplication::setPalette(dark);
+            if (change == "theme") {
+                QEvent themeChange(QEvent::ThemeChange);
+                QApplication::sendEvent(form.get(), &themeChange);
+            }
+        }
+        QTRY_COMPARE(QString(QApplication::style()->metaObject()->className()), styleName);
+        QTRY_VERIFY(QApplication::palette() == fixed);
+        COMPARE_PICTURES(form->grab().toImage(), before);
     }
 
     void resizingMovesOnlyTheStatusBar_data()

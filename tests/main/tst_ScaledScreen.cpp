@@ -49,8 +49,7 @@ private slots:
         QTest::newRow("3 on 3200x2000: 3 is too tall, so 2") << 3.0 << QSize(3200, 2000) << 2;
         QTest::newRow("2 where only the frame does not fit") << 2.0 << QSize(2044, 1490) << 1;
         QTest::newRow("below 1 is 1") << 0.5 << QSize(1280, 1024) << 1;
-        QTest::newRow("a screen smaller than the window is still 1") << 2.0 << QSize(800, 600)
-                                                                     << 1;
+        QTest::newRow("a screen smaller than the window is still 1") << 2.0 << QSize(800, 600) << 1;
     }
 
     void policy()
@@ -76,8 +75,8 @@ private slots:
         QTest::newRow("2560x1600, Xft.dpi 192") << QSize(2560, 1600) << "Xft.dpi=192" << 2;
         QTest::newRow("2560x1440, Xft.dpi 144: 2 does not fit")
             << QSize(2560, 1440) << "Xft.dpi=144" << 1;
-        QTest::newRow("3200x2400, QT_SCALE_FACTOR=3") << QSize(3200, 2400) << "QT_SCALE_FACTOR=3"
-                                                      << 3;
+        QTest::newRow("3200x2400, QT_SCALE_FACTOR=3")
+            << QSize(3200, 2400) << "QT_SCALE_FACTOR=3" << 3;
         QTest::newRow("3200x2000, QT_SCALE_FACTOR=3: 3 does not fit")
             << QSize(3200, 2000) << "QT_SCALE_FACTOR=3" << 2;
         QTest::newRow("1280x1024, QT_SCALE_FACTOR=2: 2 does not fit")

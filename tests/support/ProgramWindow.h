@@ -54,8 +54,9 @@ public:
 
     QImage screenshot() const
     {
-        const QByteArray png = m_display.run(
-            QStringLiteral("import"), {QStringLiteral("-window"), m_window, QStringLiteral("png:-")});
+        const QByteArray png
+            = m_display.run(QStringLiteral("import"),
+                            {QStringLiteral("-window"), m_window, QStringLiteral("png:-")});
         return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
     }
 

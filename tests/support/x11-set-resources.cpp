@@ -22,8 +22,8 @@ int main(int argc, char** argv)
     }
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_void_cookie_t set = xcb_change_property_checked(
-        connection, XCB_PROP_MODE_REPLACE, screen->root, XCB_ATOM_RESOURCE_MANAGER,
-        XCB_ATOM_STRING, 8, static_cast<uint32_t>(std::strlen(argv[1])), argv[1]);
+        connection, XCB_PROP_MODE_REPLACE, screen->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING,
+        8, static_cast<uint32_t>(std::strlen(argv[1])), argv[1]);
     xcb_generic_error_t* error = xcb_request_check(connection, set);
     const int failed = error != nullptr;
     std::free(error);
