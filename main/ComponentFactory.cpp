@@ -4,6 +4,7 @@
 #include "platform/CheckBox.h"
 #include "platform/CircleShape.h"
 #include "platform/Form.h"
+#include "platform/FormAccessible.h"
 #include "platform/GlyphButton.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -21,10 +22,10 @@ namespace {
 
 using FormMainDefinition::Kind;
 
-QFont makeFont(const FormMainDefinition::Font& font)
+QFont makeFont(const FormMainDefinition::Font& font, int scale)
 {
     QFont result(QString::fromLatin1(font.family));
-    result.setPixelSize(font.pixelSize);
+    result.setPixelSize(font.pixelSize * scale);
     result.setBold(font.bold);
     return result;
 }
@@ -37,13 +38,28 @@ void setTextColour(QWidget& widget, QRgb colour)
     widget.setPalette(colours);
 }
 
+void applyReader(QWidget& widget, const FormMainDefinition::Reader& reader)
+{
+    if (reader.name)
+        widget.setAccessibleName(QString::fromUtf8(reader.name));
+    if (reader.description)
+        widget.setAccessibleDescription(QString::fromUtf8(reader.description));
+    if (reader.hidden)
+        FormAccessible::hideFromReaders(widget);
+}
+
 } // namespace
 
-ComponentFactory::ComponentFactory(Form& window) : m_window(window) {}
+ComponentFactory::ComponentFactory(Form& window, int scale) : m_window(window), m_scale(scale) {}
 
 QFont ComponentFactory::fontFor(const FormMainDefinition::Font& font) const
 {
-    return font.family ? makeFont(font) : m_window.font();
+    return font.family ? makeFont(font, m_scale) : m_window.font();
+}
+
+QRect ComponentFactory::scaled(const QRect& rect) const
+{
+    return {rect.topLeft() * m_scale, rect.size() * m_scale};
 }
 
 QObject& ComponentFactory::create(const FormMainDefinition::Component& definition)
@@ -89,7 +105,7 @@ QObject& ComponentFactory::create(const FormMainDefinition::Component& definitio
         auto* label = new Label(parent);
         label->setTextFont(fontFor(definition.font));
         setTextColour(*label, definition.font.colour);
-        label->move(definition.rect.topLeft());
+        label->move(definition.rect.topLeft() * m_scale);
         label->setCaption(caption);
         widget = label;
         break;
@@ -99,35 +115,42 @@ QObject& ComponentFactory::create(const FormMainDefinition::Component& definitio
         // Before the items, which are laid out by the group's font.
         group->setFont(fontFor(definition.font));
         group->setTitle(caption);
-        group->setGeometry(definition.rect);
+        group->setScale(m_scale);
+        group->setGeometry(scaled(definition.rect));
         group->setItems(QString::fromUtf8(definition.items).split(QLatin1Char('\n')));
         group->setItemIndex(FormMainDefinition::InitialPathIndex);
         widget = group;
         break;
     }
-    case Kind::Panel:
-        widget = new Panel(parent);
-        widget->setGeometry(definition.rect);
+    case Kind::Panel: {
+        auto* panel = new Panel(parent);
+        panel->setScale(m_scale);
+        panel->setGeometry(scaled(definition.rect));
+        widget = panel;
         break;
+    }
     case Kind::Picture: {
         auto* picture = new Picture(parent);
         picture->setStretch(true);
         // Aligned to the whole client area, inside the bevel.
         auto* panel = qobject_cast<Panel*>(parent->parentWidget());
-        picture->setGeometry(panel ? panel->clientAlignedRect() : definition.rect);
+        picture->setGeometry(panel ? panel->clientAlignedRect() : scaled(definition.rect));
         widget = picture;
         break;
     }
     case Kind::GlyphButton: {
         auto* button = new GlyphButton(parent);
         button->setText(caption);
-        button->setGeometry(definition.rect);
+        button->setScale(m_scale);
+        button->setGeometry(scaled(definition.rect));
+        if (definition.toolTip)
+            button->setToolTip(QString::fromUtf8(definition.toolTip));
         widget = button;
         break;
     }
     case Kind::StatusBar: {
         auto* bar = new StatusBar(parent);
-        bar->setDockedHeight(definition.rect.height());
+        bar->setDockedHeight(definition.rect.height() * m_scale);
         widget = bar;
         break;
     }
@@ -135,13 +158,14 @@ QObject& ComponentFactory::create(const FormMainDefinition::Component& definitio
         auto* shape = new CircleShape(parent);
         shape->setPenColour(Qt::red);
         shape->setBrushColour(Qt::white);
-        shape->setGeometry(definition.rect);
+        shape->setScale(m_scale);
+        shape->setGeometry(scaled(definition.rect));
         widget = shape;
         break;
     }
     case Kind::CheckBox: {
         auto* box = new CheckBox(caption, parent);
-        box->setGeometry(definition.rect);
+        box->setGeometry(scaled(definition.rect));
         box->setChecked(false);
         widget = box;
         break;
@@ -154,24 +178,16 @@ QObject& ComponentFactory::create(const FormMainDefinition::Component& definitio
         setTextColour(*widget, definition.font.colour);
     }
     widget->setObjectName(name);
-    applyAccessibleText(*widget);
+    applyReader(*widget, definition.reader);
     return *widget;
 }
 
-void applyAccessibleText(QWidget& widget)
-{
-    const QByteArray name = widget.objectName().toLatin1();
-    if (const auto* text = FormMainDefinition::accessibleTextOf(name.constData())) {
-        widget.setAccessibleName(QString::fromUtf8(text->name));
-        widget.setAccessibleDescription(QString::fromUtf8(text->description));
-    }
-}
-
-void applyWindowDefinition(Form& window, const FormMainDefinition::Window& definition)
+void applyWindowDefinition(Form& window, const FormMainDefinition::Window& definition, int scale)
 {
     window.setCaption(QString::fromUtf8(definition.caption));
-    window.setClientSize(definition.clientSize);
+    window.setClientSize(definition.clientSize * scale);
     window.setBackgroundColour(QColor::fromRgb(definition.background));
-    window.setWindowFont(makeFont(definition.font));
+    window.setWindowFont(makeFont(definition.font, scale));
     setTextColour(window, definition.font.colour);
+    applyReader(window, definition.reader);
 }

@@ -34,6 +34,18 @@ struct Font
     QRgb colour = 0xFF000000;
 };
 
+// What a screen reader gets for a component. A null name leaves the one Qt
+// gives (a label's or button's visible text); a null description leaves it
+// empty or to the code that keeps it current (the playback's state). A hidden
+// component is left out of the accessible tree: the formula's labels, read
+// once through the first of them.
+struct Reader
+{
+    const char* name = nullptr;
+    const char* description = nullptr;
+    bool hidden = false;
+};
+
 struct Component
 {
     const char* name;
@@ -44,6 +56,8 @@ struct Component
     const char* items; // radio groups: the item captions, separated by '\n'
     Font font;
     int tabOrder; // among the parent's children; -1 when the component has none
+    Reader reader;
+    const char* toolTip = nullptr;
 };
 
 struct Window
@@ -52,21 +66,12 @@ struct Window
     QSize clientSize;
     QRgb background;
     Font font;
-};
-
-// What a screen reader says for a component: its name and a description of
-// what it is for or shows. On screen the captions stay as they are.
-struct AccessibleText
-{
-    const char* component;
-    const char* name;
-    const char* description;
+    Reader reader;
 };
 
 const Window& window();
 std::span<const Component> components();
 const Component* find(const char* name);
-const AccessibleText* accessibleTextOf(const char* name);
 
 // Settings of single components that the table's columns do not carry.
 inline constexpr int InitialPathIndex = 0;

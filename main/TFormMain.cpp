@@ -3,6 +3,7 @@
 #include "animation/FrameSequence.h"
 #include "main/ComponentFactory.h"
 #include "main/FormMainDefinition.h"
+#include "main/PlaybackDescriptions.h"
 #include "platform/CheckBox.h"
 #include "platform/CircleShape.h"
 #include "platform/GlyphButton.h"
@@ -11,6 +12,7 @@
 #include "platform/Panel.h"
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"
+#include "platform/ScalePolicy.h"
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
 
@@ -38,20 +40,22 @@ template <typename Component> Component* component(const QObject& window, const 
 TFormMain::TFormMain(const PictureLibrary& pictures)
 {
     setObjectName(QStringLiteral("FormMain"));
-    applyWindowDefinition(*this, FormMainDefinition::window());
-    applyAccessibleText(*this);
-    buildComponents();
+    // The whole factor of a scaled screen, chosen before anything is made.
+    const int scale = ScalePolicy::choose(screen(), FormMainDefinition::window().clientSize);
+    applyWindowDefinition(*this, FormMainDefinition::window(), scale);
+    buildComponents(scale);
     bindComponents();
     loadPictures(pictures);
     setTabOrder();
     wireHandlers();
     // Reported while the window is built; building goes on.
     runGuarded([this] { FormCreate(this); }, ReportTiming::Now);
+    new PlaybackDescriptions(*this);
 }
 
-void TFormMain::buildComponents()
+void TFormMain::buildComponents(int scale)
 {
-    ComponentFactory factory(*this);
+    ComponentFactory factory(*this, scale);
     for (const FormMainDefinition::Component& definition : FormMainDefinition::components())
         factory.create(definition);
 }

@@ -21,6 +21,7 @@ class Timer;
 // and the status bar, built from FormMainDefinition with every picture loaded,
 // and the eight event handlers that play the animation. Construction ends
 // with FormCreate; a picture that cannot be loaded makes construction throw.
+// On a scaled screen it is built at the whole factor ScalePolicy chooses.
 class TFormMain : public Form
 {
     Q_OBJECT
@@ -72,7 +73,7 @@ public:
     FrameSequence* sequenceOfPath(int path) const;
 
 private:
-    void buildComponents();
+    void buildComponents(int scale);
     void bindComponents();
     void loadPictures(const PictureLibrary& pictures);
     void setTabOrder();

@@ -1,7 +1,8 @@
 #include "platform/Application.h"
 
-#include "platform/DesktopStyle.h"
+#include "platform/FixedLook.h"
 #include "platform/FontSubstitutes.h"
+#include "platform/ScalePolicy.h"
 
 #include <QApplication>
 
@@ -37,24 +38,14 @@ void reportFailedWindowSystem(QtMsgType type, const QMessageLogContext&, const Q
 
 void prepare()
 {
-    // Whole scale factors only, so that every pixel of the layout and of the
-    // two pictures maps to a whole number of screen pixels: 1.25 gives 1,
-    // 1.5 and 1.75 give 2.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    ScalePolicy::takeOverFromQt();
     previousHandler = qInstallMessageHandler(reportFailedWindowSystem);
 }
 
 void configure(QApplication& application)
 {
     qInstallMessageHandler(previousHandler);
-#ifndef Q_OS_WIN
-    // The native look on Windows comes with the application manifest; other
-    // desktops get the same plain look everywhere.
-    application.setStyle(new DesktopStyle);
-#else
-    Q_UNUSED(application);
-#endif
+    FixedLook::install(application);
     FontSubstitutes::install();
 }
 

@@ -5,11 +5,12 @@ class QApplication;
 // Set-up of the Qt application object that the program's controls rely on.
 namespace Application {
 
-// Before the application object exists: the rounding of the screen's scale
-// factor, and the handling of a window system that cannot be reached.
+// Before the application object exists: the scale policy takes over from
+// Qt's own scaling, and the handling of a window system that cannot be reached.
 void prepare();
 
-// Right after the application object exists: the style, the font stand-ins,
+// Right after the application object exists: the fixed look (style and
+// palette), the font stand-ins,
 // and the normal handling of Qt's messages again.
 void configure(QApplication& application);
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 enum class CirclePixel { Outside, Ring, Inside };
@@ -29,14 +31,20 @@ CircleShape::CircleShape(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void CircleShape::setScale(int scale)
+{
+    m_scale = std::max(scale, 1);
+    update();
+}
+
 void CircleShape::setLeft(int left)
 {
-    move(left, y());
+    move(left * m_scale, y());
 }
 
 void CircleShape::setTop(int top)
 {
-    move(x(), top);
+    move(x(), top * m_scale);
 }
 
 void CircleShape::setPenColour(const QColor& colour)
@@ -55,8 +63,8 @@ QRect CircleShape::circleRect() const
 {
     // Centred in the box with an odd spare pixel going before the circle: for
     // the 12 x 18 marker this is columns 1 to 11 and rows 4 to 14.
-    const int spareX = width() - Diameter;
-    const int spareY = height() - Diameter;
+    const int spareX = width() / m_scale - Diameter;
+    const int spareY = height() / m_scale - Diameter;
     return {spareX - spareX / 2, spareY - spareY / 2, Diameter, Diameter};
 }
 
@@ -69,8 +77,8 @@ void CircleShape::paintEvent(QPaintEvent*)
             const CirclePixel kind = classify(column, row, Diameter, RingWidth);
             if (kind == CirclePixel::Outside)
                 continue;
-            painter.fillRect(square.left() + column, square.top() + row, 1, 1,
-                             kind == CirclePixel::Ring ? m_pen : m_brush);
+            painter.fillRect((square.left() + column) * m_scale, (square.top() + row) * m_scale,
+                             m_scale, m_scale, kind == CirclePixel::Ring ? m_pen : m_brush);
         }
     }
 }

@@ -17,15 +17,22 @@ public:
 
     explicit CircleShape(QWidget* parent = nullptr);
 
-    int Left() const { return x(); }
+    // The window's whole scale factor: each pixel of the circle is drawn as a
+    // square block that many pixels across. Left and Top stay in the
+    // unscaled layout's pixels, as the point track gives them.
+    void setScale(int scale);
+    int scale() const { return m_scale; }
+
+    int Left() const { return x() / m_scale; }
     void setLeft(int left);
-    int Top() const { return y(); }
+    int Top() const { return y() / m_scale; }
     void setTop(int top);
 
     void setPenColour(const QColor& colour);
     void setBrushColour(const QColor& colour);
 
-    // The circle's bounding square inside the box, for the box's current size.
+    // The circle's bounding square inside the box, for the box's current size,
+    // in the box's unscaled pixels.
     QRect circleRect() const;
 
 protected:
@@ -34,4 +41,5 @@ protected:
 private:
     QColor m_pen{Qt::black};
     QColor m_brush{Qt::white};
+    int m_scale = 1;
 };

@@ -1,5 +1,7 @@
 #include "platform/DesktopStyle.h"
 
+#include "platform/ScalePolicy.h"
+
 #include <QStyleFactory>
 
 DesktopStyle::DesktopStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -12,10 +14,10 @@ int DesktopStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     case PM_IndicatorHeight:
     case PM_ExclusiveIndicatorWidth:
     case PM_ExclusiveIndicatorHeight:
-        return 13;
+        return 13 * ScalePolicy::factor();
     case PM_CheckBoxLabelSpacing:
     case PM_RadioButtonLabelSpacing:
-        return 4;
+        return 4 * ScalePolicy::factor();
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }

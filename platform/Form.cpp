@@ -1,10 +1,21 @@
 #include "platform/Form.h"
 
+#include "platform/FormAccessible.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+
 Form::Form(QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-{}
+{
+    FormAccessible::install();
+    // close() asks the window with a close event, the road the close box takes.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setContext(Qt::WindowShortcut);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+}
 
 void Form::setBackgroundColour(const QColor& colour)
 {

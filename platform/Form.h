@@ -7,7 +7,7 @@
 // system, with a fixed background colour and a window font that its controls
 // inherit. The stored layout is in pixels at 96 dots per inch; the window does
 // not lay its controls out again when resized, and it has no scroll bars, so a
-// smaller window cuts controls off.
+// smaller window cuts controls off. Ctrl+Q closes it as its close box does.
 class Form : public QWidget
 {
     Q_OBJECT

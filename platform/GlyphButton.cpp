@@ -1,7 +1,10 @@
 #include "platform/GlyphButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+
+#include <algorithm>
 
 QImage keyedOnBottomLeft(const QImage& glyph)
 {
@@ -23,34 +26,61 @@ GlyphButton::GlyphButton(QWidget* parent) : QPushButton(parent) {}
 
 void GlyphButton::setGlyph(const QImage& glyph)
 {
-    m_glyph = keyedOnBottomLeft(glyph);
+    m_source = keyedOnBottomLeft(glyph);
+    setScale(m_scale);
+}
+
+void GlyphButton::setScale(int scale)
+{
+    m_scale = std::max(scale, 1);
+    // Fast transformation is nearest-neighbour: whole blocks at a whole factor.
+    m_glyph = m_scale == 1 || m_source.isNull()
+        ? m_source
+        : m_source.scaled(m_source.size() * m_scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     updateGeometry();
     update();
+}
+
+int GlyphButton::spacing() const
+{
+    return m_glyph.isNull() || text().isEmpty() ? 0 : GlyphSpacing * m_scale;
+}
+
+void GlyphButton::keyPressEvent(QKeyEvent* event)
+{
+    // On the program's home platform Enter clicks the focused button; the
+    // keypad's Enter comes as Key_Enter. Held down, it clicks once, as Space.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 QRect GlyphButton::glyphRect() const
 {
     const int captionWidth = fontMetrics().horizontalAdvance(text());
     const int glyphWidth = m_glyph.width();
-    const int spacing = m_glyph.isNull() || text().isEmpty() ? 0 : GlyphSpacing;
-    const int left = (width() - (glyphWidth + spacing + captionWidth)) / 2;
+    const int left = (width() - (glyphWidth + spacing() + captionWidth)) / 2;
     return {left, (height() - m_glyph.height()) / 2, glyphWidth, m_glyph.height()};
 }
 
 QRect GlyphButton::captionRect() const
 {
     const QRect glyphArea = glyphRect();
-    const int spacing = m_glyph.isNull() || text().isEmpty() ? 0 : GlyphSpacing;
     const QFontMetrics metrics = fontMetrics();
     const int captionHeight = metrics.height();
-    return {glyphArea.right() + 1 + spacing, (height() - captionHeight) / 2,
+    return {glyphArea.right() + 1 + spacing(), (height() - captionHeight) / 2,
             metrics.horizontalAdvance(text()), captionHeight};
 }
 
 QSize GlyphButton::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
-    return {m_glyph.width() + GlyphSpacing + metrics.horizontalAdvance(text()) + 16,
+    return {m_glyph.width() + spacing() + metrics.horizontalAdvance(text()) + 16,
             std::max(m_glyph.height(), metrics.height()) + 10};
 }
 

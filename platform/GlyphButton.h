@@ -8,7 +8,9 @@
 // across the button and each is centred vertically on its own. Pixels of the
 // glyph that have the colour of its bottom-left pixel are not drawn, so the
 // button face shows through them. The glyph is drawn at its own size, never
-// rescaled.
+// rescaled but by the window's whole scale factor, pixel for pixel.
+//
+// Return and keypad Enter click the focused button as Space does.
 class GlyphButton : public QPushButton
 {
     Q_OBJECT
@@ -19,6 +21,9 @@ public:
     explicit GlyphButton(QWidget* parent = nullptr);
 
     void setGlyph(const QImage& glyph);
+    // The window's whole scale factor: the glyph is drawn that many times
+    // larger, each of its pixels a square block, and set apart that much more.
+    void setScale(int scale);
     // The glyph as drawn: its transparent colour turned into transparency.
     const QImage& glyph() const { return m_glyph; }
 
@@ -30,9 +35,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    int spacing() const;
+
+    QImage m_source;
     QImage m_glyph;
+    int m_scale = 1;
 };
 
 // The glyph with every pixel of its bottom-left pixel's colour made fully

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // Draws one ring of width 1 of a 3D frame around `rect` (inclusive edges):
@@ -27,12 +29,14 @@ class PanelClient final : public QWidget
 public:
     using QWidget::QWidget;
 
+    int bevelWidth = Panel::BevelWidth;
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         QRect ring = rect();
-        for (int i = 0; i < Panel::BevelWidth; ++i) {
+        for (int i = 0; i < bevelWidth; ++i) {
             drawFrameRing(painter, ring, SystemColours::ButtonShadow,
                           SystemColours::ButtonHighlight);
             ring.adjust(1, 1, -1, -1);
@@ -47,22 +51,36 @@ Panel::Panel(QWidget* parent) : QWidget(parent), m_client(new PanelClient(this))
     m_client->setObjectName(QStringLiteral("client"));
 }
 
+void Panel::setScale(int scale)
+{
+    m_scale = std::max(scale, 1);
+    static_cast<PanelClient*>(m_client)->bevelWidth = bevelWidth();
+    resizeEvent(nullptr);
+    update();
+}
+
 QRect Panel::clientAlignedRect() const
 {
     // From the panel's own size: the client is laid out only when shown.
-    const int inset = BorderWidth + BevelWidth;
-    return {BevelWidth, BevelWidth, width() - 2 * inset, height() - 2 * inset};
+    const int inset = borderWidth() + bevelWidth();
+    return {bevelWidth(), bevelWidth(), width() - 2 * inset, height() - 2 * inset};
 }
 
 void Panel::paintEvent(QPaintEvent*)
 {
+    // Each ring of the border is one scaled pixel: m_scale rings of width 1.
     QPainter painter(this);
-    drawFrameRing(painter, rect(), SystemColours::ButtonShadow, SystemColours::ButtonShadow);
-    drawFrameRing(painter, rect().adjusted(1, 1, -1, -1), SystemColours::ButtonFace,
-                  SystemColours::ButtonFace);
+    QRect ring = rect();
+    for (const QRgb colour : {SystemColours::ButtonShadow, SystemColours::ButtonFace}) {
+        for (int i = 0; i < m_scale; ++i) {
+            drawFrameRing(painter, ring, colour, colour);
+            ring.adjust(1, 1, -1, -1);
+        }
+    }
 }
 
 void Panel::resizeEvent(QResizeEvent*)
 {
-    m_client->setGeometry(rect().adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth));
+    const int border = borderWidth();
+    m_client->setGeometry(rect().adjusted(border, border, -border, -border));
 }

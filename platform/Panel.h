@@ -24,6 +24,12 @@ public:
 
     QWidget* client() const { return m_client; }
 
+    // The window's whole scale factor: border and bevel are that many times
+    // wider.
+    void setScale(int scale);
+    int borderWidth() const { return BorderWidth * m_scale; }
+    int bevelWidth() const { return BevelWidth * m_scale; }
+
     // The client-area rectangle a child aligned to the whole client fills.
     QRect clientAlignedRect() const;
 
@@ -33,4 +39,5 @@ protected:
 
 private:
     QWidget* m_client;
+    int m_scale = 1;
 };

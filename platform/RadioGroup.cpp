@@ -1,7 +1,12 @@
 #include "platform/RadioGroup.h"
 
+#include "platform/SystemColours.h"
+
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
+
+#include <algorithm>
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent)
 {
@@ -18,9 +23,10 @@ void RadioGroup::setItems(const QStringList& captions)
         auto* item = new QRadioButton(caption, this);
         // "Path 1" rather than a bare "1" for a screen reader.
         item->setAccessibleName(title().isEmpty() ? caption : title() + QLatin1Char(' ') + caption);
-        // Exclusivity is kept here, so that a click on the selected item and
-        // a selection set from code can be told apart from a real change.
-        item->setAutoExclusive(false);
+        // The items stay auto-exclusive, so that a screen reader knows them as
+        // radio buttons; which one is selected is still decided here, so that
+        // a click on the selected item and a selection set from code can be
+        // told apart from a real change.
         item->installEventFilter(this);
         const int index = static_cast<int>(m_items.size());
         connect(item, &QRadioButton::clicked, this, [this, index] { select(index, true); });
@@ -96,6 +102,60 @@ void RadioGroup::resizeEvent(QResizeEvent* event)
     layoutItems();
 }
 
+void RadioGroup::setScale(int scale)
+{
+    m_scale = std::max(scale, 1);
+    layoutItems();
+    update();
+}
+
+int RadioGroup::frameTop() const
+{
+    return fontMetrics().height() / 2;
+}
+
+QRect RadioGroup::captionRect() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    return {CaptionIndent * m_scale, 0, metrics.horizontalAdvance(title()), metrics.height()};
+}
+
+void RadioGroup::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int line = m_scale;
+    const QRect caption = captionRect();
+    const int gapLeft = caption.left() - CaptionGap * m_scale;
+    const int gapRight = caption.right() + 1 + CaptionGap * m_scale;
+    // One rectangle outline `line` pixels thick, its top broken at the caption.
+    const auto outline = [&](const QRect& frame, const QColor& colour) {
+        const int top = frame.top();
+        const int bottom = frame.bottom() - line + 1;
+        const int left = frame.left();
+        const int right = frame.right() - line + 1;
+        if (!title().isEmpty()) {
+            painter.fillRect(QRect(QPoint(left, top), QPoint(gapLeft - 1, top + line - 1)), colour);
+            painter.fillRect(QRect(QPoint(gapRight, top), QPoint(frame.right(), top + line - 1)),
+                             colour);
+        } else {
+            painter.fillRect(QRect(left, top, frame.width(), line), colour);
+        }
+        painter.fillRect(QRect(left, top, line, frame.height()), colour);
+        painter.fillRect(QRect(right, top, line, frame.height()), colour);
+        painter.fillRect(QRect(left, bottom, frame.width(), line), colour);
+    };
+    // The light line first, one pixel inside and below the dark one, so that
+    // the dark line lies on top where they cross.
+    const QRect dark(0, frameTop(), width() - line, height() - frameTop() - line);
+    outline(dark.translated(line, line), SystemColours::ButtonHighlight);
+    outline(dark, SystemColours::ButtonShadow);
+    if (!title().isEmpty()) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(font());
+        painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
+    }
+}
+
 void RadioGroup::layoutItems()
 {
     if (m_items.empty())
@@ -104,7 +164,7 @@ void RadioGroup::layoutItems()
     // what is left, less a small margin at the bottom, one under the other,
     // each nearly as wide as the group.
     const int captionHeight = fontMetrics().height();
-    const int margin = 8;
+    const int margin = 8 * m_scale;
     const int available = height() - captionHeight - margin;
     const int itemHeight = available / count();
     for (int i = 0; i < count(); ++i) {

@@ -3,10 +3,15 @@
 #include "platform/SystemColours.h"
 
 #include <QEvent>
+#include <QSizeGrip>
 
 StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setSizeGripEnabled(true);
+    if (auto* grip = findChild<QSizeGrip*>()) {
+        grip->setAccessibleName(QStringLiteral("Size grip"));
+        grip->setAccessibleDescription(QStringLiteral("Drag it to resize the window"));
+    }
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, SystemColours::ButtonFace);

@@ -23,7 +23,14 @@ void Timer::setEnabled(bool enabled)
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
-    restart();
+    // Announced even when no system timer can be had: the flag has changed.
+    try {
+        restart();
+    } catch (...) {
+        emit enabledChanged(m_enabled);
+        throw;
+    }
+    emit enabledChanged(m_enabled);
 }
 
 void Timer::setInterval(int milliseconds)
@@ -31,8 +38,14 @@ void Timer::setInterval(int milliseconds)
     if (milliseconds == m_interval)
         return;
     m_interval = milliseconds;
-    if (m_enabled)
-        restart();
+    try {
+        if (m_enabled)
+            restart();
+    } catch (...) {
+        emit intervalChanged(m_interval);
+        throw;
+    }
+    emit intervalChanged(m_interval);
 }
 
 void Timer::restart()

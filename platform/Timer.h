@@ -38,6 +38,9 @@ public:
 signals:
     // Once per interval while a system timer is behind the enabled flag.
     void tick();
+    // After Enabled or Interval took a new value (not for the value it had).
+    void enabledChanged(bool enabled);
+    void intervalChanged(int milliseconds);
 
 protected:
     void timerEvent(QTimerEvent* event) override;

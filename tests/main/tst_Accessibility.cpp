@@ -3,6 +3,7 @@
 #include "platform/CheckBox.h"
 #include "platform/CircleShape.h"
 #include "platform/GlyphButton.h"
+#include "platform/Label.h"
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"
 #include "platform/Timer.h"
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // What a screen reader hears, and the whole program used from the keyboard.
@@ -53,10 +55,10 @@ private slots:
         QTest::addColumn<QString>("descriptionPart");
         QTest::newRow("slower button captioned -") << "BPlus"
                                                    << "Slower"
-                                                   << "longer";
+                                                   << "500 ms a frame";
         QTest::newRow("faster button captioned +") << "BMinus"
                                                    << "Faster"
-                                                   << "shorter";
+                                                   << "500 ms a frame";
         QTest::newRow("play") << "BPlay"
                               << "Play"
                               << "Plays";
@@ -71,7 +73,7 @@ private slots:
                                       << "paths in red";
         QTest::newRow("frame display") << "Image"
                                        << "Julia set of the current frame"
-                                       << "Julia set";
+                                       << "Path 1, frame 1 of 67, halted";
         QTest::newRow("marker") << "Point"
                                 << "Current parameter"
                                 << "parameter P";
@@ -84,9 +86,12 @@ private slots:
         QTest::newRow("heading") << "Label2"
                                  << "Julia sets"
                                  << "Russian";
-        QTest::newRow("formula") << "Label4"
-                                 << "Z"
-                                 << "Z cubed plus P";
+        QTest::newRow("formula, read once") << "Label4"
+                                            << "Z becomes Z cubed plus P"
+                                            << "map";
+        QTest::newRow("credit, its visible text") << "Label1"
+                                                  << "\u00a9 Trelvane team, 2026"
+                                                  << "made";
     }
 
     void namesAndDescriptions()
@@ -101,6 +106,122 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), name);
         QVERIFY2(accessible->text(QAccessible::Description).contains(descriptionPart),
                  qPrintable(accessible->text(QAccessible::Description)));
+    }
+
+    void rolesInTheTree()
+    {
+        QAccessibleInterface* group = QAccessible::queryAccessibleInterface(form->RadioGroup1);
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), "Path");
+        QCOMPARE(group->childCount(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QAccessibleInterface* item = group->child(i);
+            QCOMPARE(item->role(), QAccessible::RadioButton);
+            QCOMPARE(item->state().checked, i == 0);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->BPlay)->role(), QAccessible::Button);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->CheckBoxRepeat)->role(),
+                 QAccessible::CheckBox);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->Label1)->text(QAccessible::Name),
+                 form->Label1->text());
+    }
+
+    // Everything a reader reaches from the window: the formula once, none
+    // of its labels on their own, and no unnamed object but the panels'
+    // client areas.
+    void theWindowsTreeReadsEachThingOnce()
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+        QStringList names;
+        QList<QObject*> objects;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                QVERIFY(child);
+                QCOMPARE(node->indexOfChild(child), i);
+                names << child->text(QAccessible::Name);
+                objects << child->object();
+                // A panel's client area only holds the panel's picture.
+                if (child->object()->objectName() != "client")
+                    QVERIFY2(!child->text(QAccessible::Name).isEmpty(),
+                             child->object()->metaObject()->className());
+                walk(child);
+            }
+        };
+        walk(window);
+        QCOMPARE(names.count("Z becomes Z cubed plus P"), 1);
+        for (QWidget* part : {form->Label3, form->Label5, form->Label6, form->Label7, form->Label8})
+            QVERIFY2(!objects.contains(part), qPrintable(part->objectName()));
+        for (const char* piece : {"Z", "3", "<", "-", "+ P", "becomes", "cubed", "plus P"})
+            QVERIFY2(!names.contains(QString::fromLatin1(piece)), piece);
+        QVERIFY(names.contains("Size grip"));
+    }
+
+    void buttonTooltips_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("- is slower") << "BPlus"
+                                     << "Slower: 10 ms more a frame";
+        QTest::newRow("+ is faster") << "BMinus"
+                                     << "Faster: 10 ms less a frame";
+        QTest::newRow("play") << "BPlay"
+                              << "Play the animation";
+        QTest::newRow("stop") << "BStop"
+                              << "Stop and go back to the first frame";
+        QTest::newRow("pause") << "BPause"
+                               << "Halt at this frame";
+    }
+
+    void buttonTooltips()
+    {
+        QFETCH(QString, component);
+        QFETCH(QString, toolTip);
+        QCOMPARE(form->findChild<QWidget*>(component)->toolTip(), toolTip);
+    }
+
+    // The state a reader can ask for, kept current on each change and not
+    // on ordinary ticks.
+    void descriptionsFollowThePlayback()
+    {
+        const auto frameDisplay = [&] {
+            return QAccessible::queryAccessibleInterface(form->Image)
+                ->text(QAccessible::Description);
+        };
+        const auto speed = [&](QWidget* button) {
+            return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description);
+        };
+        QCOMPARE(frameDisplay(), "Path 1, frame 1 of 67, halted");
+        QCOMPARE(speed(form->BPlus), "500 ms a frame");
+
+        form->BPlay->click();
+        QCOMPARE(frameDisplay(), "Playing path 1");
+        QVERIFY(timers.deliverTick(*form->Timer1));
+        QVERIFY(timers.deliverTick(*form->Timer1));
+        QCOMPARE(FrameIndex, 2);
+        QCOMPARE(frameDisplay(), "Playing path 1");
+
+        form->BPlus->click();
+        QCOMPARE(speed(form->BPlus), "510 ms a frame");
+        QCOMPARE(speed(form->BMinus), "510 ms a frame");
+        form->BMinus->click();
+        form->BMinus->click();
+        QCOMPARE(speed(form->BMinus), "490 ms a frame");
+
+        form->BPause->click();
+        QCOMPARE(frameDisplay(), "Path 1, frame 3 of 67, halted");
+        form->BStop->click();
+        QCOMPARE(frameDisplay(), "Path 1, frame 1 of 67, halted");
+
+        QTest::mouseClick(form->RadioGroup1->item(3), Qt::LeftButton);
+        QCOMPARE(frameDisplay(), "Path 4, frame 1 of 83, halted");
+
+        // The wrap at the last frame halts the playback without Repeat.
+        form->BPlay->click();
+        FrameIndex = 82;
+        QVERIFY(timers.deliverTick(*form->Timer1));
+        QVERIFY(!form->Timer1->Enabled());
+        QCOMPARE(frameDisplay(), "Path 4, frame 1 of 83, halted");
     }
 
     void captionsOnScreenStayAsTheyAre()

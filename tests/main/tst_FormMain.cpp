@@ -10,16 +10,22 @@
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"
 #include "platform/StatusBar.h"
+#include "platform/SystemColours.h"
 #include "platform/Timer.h"
+#include "tests/support/PictureCompare.h"
 #include "tests/support/WindowTestMain.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using FormMainDefinition::Kind;
 
@@ -52,6 +58,11 @@ const char* className(Kind kind)
         return "QObject";
     }
     return "";
+}
+
+int fontMetricsHeight(const QWidget& widget)
+{
+    return widget.fontMetrics().height();
 }
 
 QString captionOf(const QObject* component)
@@ -104,7 +115,10 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QCOMPARE(form->findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly).size(), 24);
+        int components = 0;
+        for (QObject* child : form->findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly))
+            components += FormMainDefinition::find(qPrintable(child->objectName())) != nullptr;
+        QCOMPARE(components, 24);
     }
 
     void components_data()
@@ -281,6 +295,196 @@ private slots:
         for (int i = 0; i < group.count(); ++i)
             checked += group.item(i)->isChecked();
         QCOMPARE(checked, 1);
+    }
+
+    // The classic group box: an etched line whose top runs through the
+    // caption, broken by it, and the window's white inside.
+    void pathGroupIsTheClassicGroupBox()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        RadioGroup& group = *form->RadioGroup1;
+        const QImage shown = group.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto at = [&](int x, int y) { return shown.pixel(x, y) | 0xFF000000; };
+        const int top = group.frameTop();
+        const QRect caption = group.captionRect();
+        const int width = shown.width();
+        const int height = shown.height();
+        const QRgb dark = SystemColours::ButtonShadow;
+        const QRgb light = SystemColours::ButtonHighlight;
+        const QRgb white = SystemColours::CaptionText;
+
+        // The dark line left of the gap and right of it, on the caption's middle row.
+        for (int x = 0; x < caption.left() - RadioGroup::CaptionGap; ++x)
+            QCOMPARE(at(x, top), dark);
+        for (int x = caption.right() + 1 + RadioGroup::CaptionGap; x < width - 1; ++x)
+            QCOMPARE(at(x, top), dark);
+        // Sides and bottom, the light line one pixel inside and below.
+        for (int y = top; y < height - 1; ++y) {
+            QCOMPARE(at(0, y), dark);
+            QCOMPARE(at(width - 2, y), dark);
+            QCOMPARE(at(width - 1, y), light);
+        }
+        for (int x = 0; x < width - 1; ++x) {
+            QCOMPARE(at(x, height - 2), dark);
+            QCOMPARE(at(x, height - 1), light);
+        }
+        // The caption lies on the line: ink above it and below it.
+        QVERIFY(caption.top() < top && caption.bottom() > top);
+        int inkAbove = 0;
+        int inkBelow = 0;
+        for (int x = caption.left(); x <= caption.right(); ++x) {
+            for (int y = caption.top(); y <= caption.bottom(); ++y) {
+                const bool ink = qGray(at(x, y)) < 128;
+                inkAbove += ink && y < top;
+                inkBelow += ink && y > top;
+            }
+        }
+        QVERIFY(inkAbove > 0);
+        QVERIFY(inkBelow > 0);
+        // The gap is clear of the line.
+        for (int x = caption.left() - RadioGroup::CaptionGap; x < caption.left(); ++x)
+            QCOMPARE(at(x, top), white);
+        // White inside: the margin strip left of the items and the rows under
+        // the last item, inside the light line.
+        const int itemsLeft = group.item(0)->x();
+        for (int y = top + 2; y < height - 2; ++y)
+            for (int x = 2; x < itemsLeft; ++x)
+                QCOMPARE(at(x, y), white);
+        const int itemsBottom = group.item(3)->geometry().bottom();
+        for (int y = itemsBottom + 1; y < height - 2; ++y)
+            for (int x = 2; x < width - 2; ++x)
+                QCOMPARE(at(x, y), white);
+        // The items are where the layout puts them.
+        const int captionLine = fontMetricsHeight(group);
+        QCOMPARE(group.item(0)->geometry(), QRect(8, captionLine, 31, (300 - captionLine - 8) / 4));
+    }
+
+    // Which key on which focused control runs a handler: Return, keypad
+    // Enter and Space click the five buttons; on the check box and a path
+    // item only Space and the arrows do what they did.
+    void keysOnFocusedControls_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<bool>("handlerRuns");
+        const struct
+        {
+            const char* name;
+            Qt::Key key;
+            bool keypad;
+        } keys[] = {{"Return", Qt::Key_Return, false},
+                    {"keypad Enter", Qt::Key_Enter, true},
+                    {"Space", Qt::Key_Space, false}};
+        for (const char* button : {"BPlay", "BStop", "BPause", "BPlus", "BMinus"})
+            for (const auto& key : keys)
+                QTest::newRow(qPrintable(QStringLiteral("%1 on %2").arg(key.name, button)))
+                    << button << int(key.key) << key.keypad << true;
+        for (const auto& key : keys) {
+            if (key.key == Qt::Key_Space)
+                continue;
+            QTest::newRow(qPrintable(QStringLiteral("%1 on CheckBoxRepeat").arg(key.name)))
+                << "CheckBoxRepeat" << int(key.key) << key.keypad << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 on a path item").arg(key.name)))
+                << "path item" << int(key.key) << key.keypad << false;
+        }
+        QTest::newRow("Space on CheckBoxRepeat ticks it, runs nothing")
+            << "CheckBoxRepeat" << int(Qt::Key_Space) << false << false;
+    }
+
+    void keysOnFocusedControls()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(bool, handlerRuns);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget* target = control == "path item" ? form->RadioGroup1->item(1)
+                                                 : form->findChild<QWidget*>(control);
+        QVERIFY(target);
+        target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), target);
+
+        std::vector<std::pair<QWidget*, std::unique_ptr<QSignalSpy>>> spies;
+        for (GlyphButton* button :
+             {form->BPlay, form->BStop, form->BPause, form->BPlus, form->BMinus})
+            spies.emplace_back(button, std::make_unique<QSignalSpy>(button, &GlyphButton::clicked));
+        QSignalSpy pathClicks(form->RadioGroup1, &RadioGroup::clicked);
+        const bool wasTicked = form->CheckBoxRepeat->Checked();
+        const int path = form->RadioGroup1->ItemIndex();
+
+        QTest::keyClick(target, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+
+        int clicks = 0;
+        for (const auto& [button, spy] : spies) {
+            const int count = int(spy->count());
+            clicks += count;
+            if (count)
+                QCOMPARE(button, target);
+        }
+        QCOMPARE(clicks + int(pathClicks.count()), handlerRuns ? 1 : 0);
+        QCOMPARE(form->RadioGroup1->ItemIndex(), path);
+        if (control == "CheckBoxRepeat")
+            QCOMPARE(form->CheckBoxRepeat->Checked(),
+                     key == Qt::Key_Space ? !wasTicked : wasTicked);
+    }
+
+    void ctrlQClosesTheWindow()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        bool closeEventSeen = false;
+        struct CloseWatcher : QObject
+        {
+            bool* seen;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Close)
+                    *seen = true;
+                return false;
+            }
+        } watcher;
+        watcher.seen = &closeEventSeen;
+        form->installEventFilter(&watcher);
+        QTest::keyClick(form->BPlay, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(closeEventSeen);
+        QVERIFY(!form->isVisible());
+    }
+
+    // A desktop that turns dark, or sets another style, while the program
+    // runs: the look comes back before the window shows anything else.
+    void lookSurvivesARunTimeChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("dark application palette") << "palette";
+        QTest::newRow("another style") << "style";
+        QTest::newRow("theme change event after a dark palette") << "theme";
+    }
+
+    void lookSurvivesARunTimeChange()
+    {
+        QFETCH(QString, change);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QImage before = form->grab().toImage();
+        const QPalette fixed = QApplication::palette();
+        const QString styleName = QApplication::style()->metaObject()->className();
+
+        QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20));
+        if (change == "style") {
+            QApplication::setStyle(QStringLiteral("Windows"));
+        } else {
+            QApplication::setPalette(dark);
+            if (change == "theme") {
+                QEvent themeChange(QEvent::ThemeChange);
+                QApplication::sendEvent(form.get(), &themeChange);
+            }
+        }
+        QTRY_COMPARE(QString(QApplication::style()->metaObject()->className()), styleName);
+        QTRY_VERIFY(QApplication::palette() == fixed);
+        COMPARE_PICTURES(form->grab().toImage(), before);
     }
 
     void resizingMovesOnlyTheStatusBar_data()

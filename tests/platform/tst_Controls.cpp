@@ -92,6 +92,45 @@ private slots:
         QCOMPARE(rgb(box, 1, 14), Blue);
     }
 
+    // At a whole scale factor each marker pixel is a square block of that
+    // many screen pixels, and Left and Top stay in layout pixels.
+    void markerScalesPixelForPixel_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("2") << 2;
+        QTest::newRow("3") << 3;
+    }
+
+    void markerScalesPixelForPixel()
+    {
+        QFETCH(int, scale);
+        const auto markerBox = [](int factor) {
+            Picture ground;
+            ground.resize(60 * factor, 60 * factor);
+            ground.setStretch(true);
+            ground.setPicture(solid({60, 60}, Blue));
+            CircleShape marker(&ground);
+            marker.setScale(factor);
+            marker.setGeometry(0, 0, 12 * factor, 18 * factor);
+            marker.setLeft(10);
+            marker.setTop(20);
+            marker.setPenColour(Qt::red);
+            marker.setBrushColour(Qt::white);
+            [&] {
+                QCOMPARE(marker.Left(), 10);
+                QCOMPARE(marker.Top(), 20);
+                QCOMPARE(marker.pos(), QPoint(10, 20) * factor);
+            }();
+            return ground.grab().toImage().copy(
+                QRect(QPoint(10, 20) * factor, QSize(12, 18) * factor));
+        };
+        const QImage single = markerBox(1);
+        const QImage scaled = markerBox(scale);
+        COMPARE_PICTURES(
+            scaled,
+            single.scaled(single.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+
     void panelBorderBevelAndPictureArea()
     {
         Panel panel;
@@ -103,9 +142,9 @@ private slots:
         const QImage shown = panel.grab().toImage();
 
         QCOMPARE(panel.clientAlignedRect(), QRect(4, 4, 288, 288));
-        const QRgb shadow = SystemColours::ButtonShadow.rgb();
-        const QRgb face = SystemColours::ButtonFace.rgb();
-        const QRgb highlight = SystemColours::ButtonHighlight.rgb();
+        const QRgb shadow = SystemColours::ButtonShadow;
+        const QRgb face = SystemColours::ButtonFace;
+        const QRgb highlight = SystemColours::ButtonHighlight;
         // The flat border: shadow outside, face inside, on every side.
         for (int i : {0, 150, 299}) {
             QCOMPARE(rgb(shown, i, 0), shadow);
@@ -130,6 +169,28 @@ private slots:
         QCOMPARE(rgb(shown, 293, 293), Blue);
         QCOMPARE(rgb(shown, 5, 150), shadow);
         QCOMPARE(rgb(shown, 294, 150), highlight);
+    }
+
+    // At a whole scale factor the glyph is drawn pixel for pixel larger and
+    // set that much further from its caption.
+    void glyphScalesPixelForPixel()
+    {
+        GlyphButton button;
+        button.setText("Play");
+        QImage glyph = solid({24, 24}, 0xFFFF00FF);
+        glyph.setPixel(12, 12, 0xFF0000FF);
+        button.setGlyph(glyph);
+        button.setScale(2);
+        button.resize(150, 146);
+        const QRect glyphArea = button.glyphRect();
+        QCOMPARE(glyphArea.size(), QSize(48, 48));
+        QCOMPARE(button.captionRect().left(), glyphArea.right() + 1 + 8);
+        const QImage shown = button.grab().toImage();
+        for (const QPoint& block : {QPoint(24, 24), QPoint(25, 24), QPoint(24, 25), QPoint(25, 25)})
+            QCOMPARE(rgb(shown, glyphArea.left() + block.x(), glyphArea.top() + block.y()),
+                     0xFF0000FF);
+        QVERIFY(rgb(shown, glyphArea.left() + 26, glyphArea.top() + 24) != 0xFF0000FF);
+        QVERIFY(rgb(shown, glyphArea.left() + 23, glyphArea.top() + 24) != 0xFF0000FF);
     }
 
     void glyphKeyedOnItsBottomLeftPixel()

@@ -2,21 +2,27 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 // A private X display for one end-to-end test: an Xvfb server on a free
 // display number (Xvfb picks it and writes it to standard output), stopped
-// when the object goes. Commands run through it see DISPLAY set to it.
+// when the object goes. It keeps its state, such as the resources set on its
+// root window, when its last client leaves (-noreset). Commands run through it see DISPLAY set to
+// it.
 class XvfbDisplay
 {
 public:
-    XvfbDisplay()
+    // The screen is `screen` pixels large at 24 bits.
+    explicit XvfbDisplay(QSize screen = QSize(1280, 1024))
     {
+        const QString geometry
+            = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
         m_server.setProgram(QStringLiteral("Xvfb"));
         m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                               QStringLiteral("-screen"), QStringLiteral("0"),
-                               QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                               QStringLiteral("-screen"), QStringLiteral("0"), geometry,
+                               QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
                                QStringLiteral("tcp")});
         m_server.setProcessChannelMode(QProcess::SeparateChannels);
         m_server.start();

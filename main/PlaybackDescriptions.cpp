@@ -1,0 +1,50 @@
+#include "main/PlaybackDescriptions.h"
+
+#include "animation/FrameSequence.h"
+#include "main/TFormMain.h"
+#include "platform/GlyphButton.h"
+#include "platform/Picture.h"
+#include "platform/RadioGroup.h"
+#include "platform/Timer.h"
+
+PlaybackDescriptions::PlaybackDescriptions(TFormMain& form) : QObject(&form), m_form(form)
+{
+    connect(form.Timer1, &Timer::intervalChanged, this, &PlaybackDescriptions::describeSpeed);
+    connect(form.Timer1, &Timer::enabledChanged, this, &PlaybackDescriptions::describeFrame);
+    // Connected after the handlers, so these run once the handler has set
+    // the frame.
+    connect(form.RadioGroup1, &RadioGroup::clicked, this, &PlaybackDescriptions::describeFrame);
+    connect(form.BStop, &GlyphButton::clicked, this, &PlaybackDescriptions::describeFrame);
+    describeSpeed();
+    describeFrame();
+}
+
+QString PlaybackDescriptions::speedText(int interval)
+{
+    return QStringLiteral("%1 ms a frame").arg(interval);
+}
+
+QString PlaybackDescriptions::frameText(bool playing, int path, int frame, int frameCount)
+{
+    if (playing)
+        return QStringLiteral("Playing path %1").arg(path + 1);
+    return QStringLiteral("Path %1, frame %2 of %3, halted")
+        .arg(path + 1)
+        .arg(frame + 1)
+        .arg(frameCount);
+}
+
+void PlaybackDescriptions::describeSpeed()
+{
+    const QString text = speedText(m_form.Timer1->Interval());
+    m_form.BPlus->setAccessibleDescription(text);
+    m_form.BMinus->setAccessibleDescription(text);
+}
+
+void PlaybackDescriptions::describeFrame()
+{
+    const int path = m_form.RadioGroup1->ItemIndex();
+    const FrameSequence* frames = m_form.sequenceOfPath(path);
+    m_form.Image->setAccessibleDescription(
+        frameText(m_form.Timer1->Enabled(), path, FrameIndex, frames ? frames->count() : 0));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QMargins>
+#include <QSize>
+
+class QScreen;
+
+// How large the window is drawn on a scaled screen. Whatever asks for the
+// factor (the screen's logical DPI, Xft.dpi on X11, QT_SCALE_FACTOR,
+// QT_SCREEN_SCALE_FACTORS), the window is scaled by one whole number: the one
+// nearest to the factor asked for (halves round up), made smaller while the
+// scaled window with its frame does not fit the screen's available area, and
+// never below 1. A whole factor makes every layout pixel and every picture
+// pixel a square block of screen pixels, so nothing blurs and the marker stays
+// exact.
+//
+// Qt would apply an environment factor as it comes (1.25 as 1.25), so its own
+// scaling is turned off before the application object exists, what the
+// environment asked for is remembered, and the window is built from its layout
+// scaled by the factor chosen here.
+namespace ScalePolicy {
+
+// What a window manager's frame is assumed to add around the client area
+// when the window is fitted to the screen, in screen pixels: it is not known
+// before the window is shown.
+inline constexpr QMargins FrameAllowance{8, 32, 8, 8};
+
+// Before the application object exists: remembers the environment's factors
+// and keeps Qt from scaling on its own.
+void takeOverFromQt();
+
+// The factor asked for on `screen`: its entry in QT_SCREEN_SCALE_FACTORS (by
+// name or by position) or else its logical DPI over 96, times
+// QT_SCALE_FACTOR, as Qt would combine them.
+double requestedFactor(const QScreen& screen);
+
+// The policy itself: the whole factor for a window whose client area is
+// `clientSize` at factor 1 on a screen whose available area is `available`.
+int wholeFactor(double requested, QSize clientSize, QSize available);
+
+// Chooses the factor for the program's window on `screen` (the primary
+// screen when null) once and remembers it; later calls return it.
+int choose(const QScreen* screen, QSize clientSize);
+
+// The chosen factor; 1 until one is chosen.
+int factor();
+
+} // namespace ScalePolicy
