@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds Trelvane and starts it.
+# Builds Trelvane's release build and starts it. Installs what building and
+# running needs when something is missing, which needs root; the test tools
+# are left out (scripts/test.sh installs those).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
+if [[ $(id -u) -eq 0 && ! -d build/release ]]; then
+    echo "run: building as root, so build/release will belong to root; to build as yourself" \
+        "later, see 'As yourself' in README.md" >&2
+fi
 cmake --preset release >/dev/null
 cmake --build --preset release
 exec build/release/app/trelvane

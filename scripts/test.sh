@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds Trelvane with its tests and runs every test,
-# the end-to-end ones under their own Xvfb included. With --sanitize it also
-# builds and runs the whole suite with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Sets up what is missing for building and testing, builds Trelvane with its
+# tests and runs every test, the end-to-end ones under their own Xvfb
+# included. With --sanitize it also builds and runs the whole suite with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sanitize=false
 [[ "${1:-}" == "--sanitize" ]] && sanitize=true
 
-scripts/setup.sh
+scripts/setup.sh --tests
 jobs=$(nproc)
 
 cmake --preset dev >/dev/null
