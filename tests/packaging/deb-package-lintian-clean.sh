@@ -30,9 +30,9 @@ package=${packages[0]}
 # Its own exit status is left to what it could not do (a package it cannot
 # read); the tags are judged here.
 lintian_status=0
-lintian --info --no-tag-display-limit --fail-on none "$package" >"$work/lintian.log" 2>&1 \
+lintian --display-info --tag-display-limit 0 --fail-on none "$package" >"$work/lintian.log" 2>&1 \
     || lintian_status=$?
-echo "---- lintian --info $(basename "$package")"
+echo "---- lintian --display-info $(basename "$package")"
 cat "$work/lintian.log"
 echo "----"
 ((lintian_status == 0)) || fail "lintian could not check the package (exit status $lintian_status)"
