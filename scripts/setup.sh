@@ -46,7 +46,7 @@ done
 
 if [[ $(id -u) -ne 0 ]]; then
     echo "setup: these packages are missing: ${missing[*]}" >&2
-    echo "setup: install them as root with 'sudo scripts/setup.sh $*', then run this again as yourself" >&2
+    echo "setup: install them as root with 'sudo scripts/setup.sh${1:+ $1}', then run this again as yourself" >&2
     exit 1
 fi
 
