@@ -1,10 +1,8 @@
 # The Debian package, built by `cpack` in the build folder from the install
 # rules of this folder. Qt and the C++ runtime are found by dpkg-shlibdeps from
 # what the executable links; the fonts are loaded by name at run time, so no
-# linker sees them and they are listed by hand.
-set(TRELVANE_PACKAGE_MAINTAINER "Trelvane team <trelvane@users.noreply.github.com>"
-    CACHE STRING "Maintainer field of the Debian package: a name and an e-mail address")
-
+# linker sees them and they are listed by hand. The maintainer is set in
+# CMakeLists.txt, since the copyright file names it too.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME trelvane)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")

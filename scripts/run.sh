@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds Trelvane and starts it.
+# Builds Trelvane's release build and starts it. Installs what building and
+# running needs when something is missing, which needs root; the test tools
+# are left out (scripts/test.sh installs those).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
+# A build folder that root made cannot be built in as anyone else.
+if [[ $(id -u) -ne 0 && -d build ]] && [[ -n $(find build -maxdepth 2 ! -user "$(id -u)" -print -quit) ]]; then
+    echo "$(basename "$0" .sh): build/ holds folders of another user (root?); take them over with" \
+        "'sudo chown -R $(id -un): build' or remove them" >&2
+    exit 1
+fi
+if [[ $(id -u) -eq 0 && ! -d build/release ]]; then
+    echo "run: building as root, so build/release will belong to root; to build as yourself" \
+        "later, see 'As yourself' in README.md" >&2
+fi
 cmake --preset release >/dev/null
 cmake --build --preset release
 exec build/release/app/trelvane

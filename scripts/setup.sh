@@ -1,18 +1,40 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Trelvane needs on Debian 12,
-# skipping what is already there. Safe to run again. Run as root.
+# Installs what Trelvane needs on Debian 12, skipping what is already there.
+# Safe to run again. Installing needs root; when nothing is missing it does
+# nothing, as any user.
+#
+#   scripts/setup.sh            what building and running the program needs
+#   scripts/setup.sh --tests    that, and what the tests need as well
 set -euo pipefail
 
-packages=(
-    # Build
-    g++ cmake ninja-build pkgconf clang-format qt6-base-dev qt6-base-dev-tools libgl-dev
+# What building and running the program needs.
+run_packages=(
+    g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev
     # Fonts that stand in for the Windows fonts of the window
     fonts-liberation2 fonts-comfortaa
+)
+
+# What the tests need besides. One group a line; add new ones where they fit.
+test_packages=(
     # A real X display for the end-to-end tests, and tools that drive and read it
     xvfb xauth x11-utils xdotool imagemagick libxcb1-dev
-    # Installing and packaging checks
-    desktop-file-utils appstream dpkg-dev file
+    # The layout check of the C++ files
+    clang-format
+    # The desktop themes the style tests run the window under
+    qt6-gtk-platformtheme gnome-themes-extra qt6ct
+    # Installing and packaging checks; cpack's dependency scan needs dpkg-dev and file
+    desktop-file-utils appstream dpkg-dev file lintian man-db
 )
+
+packages=("${run_packages[@]}")
+case "${1:-}" in
+    --tests) packages+=("${test_packages[@]}") ;;
+    "") ;;
+    *)
+        echo "usage: scripts/setup.sh [--tests]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -20,14 +42,45 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
+((${#missing[@]})) || exit 0
 
-if ((${#missing[@]})); then
-    if [[ $(id -u) -ne 0 ]]; then
-        echo "setup: these packages are missing and installing them needs root: ${missing[*]}" >&2
-        exit 1
-    fi
-    echo "setup: installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [[ $(id -u) -ne 0 ]]; then
+    echo "setup: these packages are missing: ${missing[*]}" >&2
+    echo "setup: install them as root with 'sudo scripts/setup.sh${1:+ $1}', then run this again as yourself" >&2
+    exit 1
 fi
+
+# Just after a desktop starts, its automatic updates hold apt's and dpkg's
+# locks for minutes. apt-get update does not wait for its lock at all
+# (DPkg::Lock::Timeout covers only dpkg's), so every apt-get call is tried
+# again while the only failure is a held lock, for up to five minutes.
+lock_wait_seconds=300
+apt_log=$(mktemp)
+trap 'rm -f "$apt_log"' EXIT
+
+apt_get() {
+    local deadline=$((SECONDS + lock_wait_seconds)) told=false
+    until apt-get -o DPkg::Lock::Timeout=10 "$@" 2>"$apt_log"; do
+        if ! grep -q "Could not get lock\|Unable to lock\|Unable to acquire" "$apt_log"; then
+            cat "$apt_log" >&2
+            return 1
+        fi
+        if ((SECONDS >= deadline)); then
+            cat "$apt_log" >&2
+            echo "setup: apt is still busy after $((lock_wait_seconds / 60)) minutes; try again later" >&2
+            return 1
+        fi
+        if ! $told; then
+            echo "setup: another package manager holds apt's lock ($(grep -m 1 -o 'held by process .*' "$apt_log" || echo 'probably automatic updates'));" \
+                "waiting up to $((lock_wait_seconds / 60)) minutes for it to finish"
+            told=true
+        fi
+        sleep 5
+    done
+    cat "$apt_log" >&2
+}
+
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

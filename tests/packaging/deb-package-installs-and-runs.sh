@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the current build tree, unpacks it into a
-# temporary root the way dpkg would install it, and checks what a user gets:
+# Unpacks the Debian package into a temporary root the way dpkg would install
+# it, and checks what a user gets:
 # the control fields, the installed files, the metadata as installed, and a
 # program that starts from that root (with the system's Qt), shows its window
 # on an X display of its own and exits with 0 when the window is closed.
 #
-# usage: deb-package-installs-and-runs.sh <build-dir> <x11-close-window> \
+# usage: deb-package-installs-and-runs.sh <package-dir> <x11-close-window> \
 #            <app-id> <icon-name> <version> <icon-sizes...>
 set -euo pipefail
 
-build_dir=$1 close_window=$2 app_id=$3 icon_name=$4 version=$5
+package_dir=$1 close_window=$2 app_id=$3 icon_name=$4 version=$5
 shift 5
 icon_sizes=("$@")
 
@@ -40,13 +40,11 @@ show_log() {
     cat "$2" >&2 || true
 }
 
-# Builds the package -------------------------------------------------------
-cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
-    || { show_log "cpack" "$work/cpack.log"; fail "cpack could not build the package"; }
+# Is the one package ------------------------------------------------------
 shopt -s nullglob
-packages=("$work"/out/*.deb)
+packages=("$package_dir"/*.deb)
 shopt -u nullglob
-((${#packages[@]} == 1)) || fail "expected one .deb, cpack made: ${packages[*]:-none}"
+((${#packages[@]} == 1)) || fail "expected one .deb in $package_dir, found: ${packages[*]:-none}"
 package=${packages[0]}
 [[ $(basename "$package") == "trelvane_${version}_"*.deb ]] \
     || fail "package file $(basename "$package") is not named trelvane_${version}_<arch>.deb"
