@@ -6,10 +6,12 @@
 // A picture control. It shows its picture at the picture's own size or, with
 // Stretch on, scaled to the whole control without keeping proportions and
 // without smoothing: every screen pixel takes the colour of the one picture
-// pixel under its centre. The scaling is done in device pixels as it is
-// painted, so the picture stays sharp at any screen scale and nothing but the
-// picture itself is kept. An empty picture shows nothing: whatever lies
-// behind the control shows through.
+// pixel under its centre. The picture is stretched once, when it is first
+// painted at a given size in screen (device) pixels, into a picture of
+// exactly that size, which every paint then copies 1:1; so it stays sharp at
+// any screen scale, and a paint that exposes only part of the control copies
+// only that part. An empty picture shows nothing: whatever lies behind the
+// control shows through.
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -17,7 +19,6 @@ class Picture : public QWidget
 public:
     explicit Picture(QWidget* parent = nullptr);
 
-    bool Stretch() const { return m_stretch; }
     void setStretch(bool stretch);
 
     const QImage& picture() const { return m_picture; }
@@ -28,6 +29,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void pictureChanged();
+    const QImage& shownAt(qreal scaleX, qreal scaleY);
+
     QImage m_picture;
+    // m_picture as last painted, in device pixels; current while
+    // m_shownCurrent holds.
+    QImage m_shown;
+    bool m_shownCurrent = false;
     bool m_stretch = false;
 };
