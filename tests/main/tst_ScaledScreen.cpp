@@ -2,6 +2,7 @@
 #include "main/TFormMain.h"
 #include "platform/CircleShape.h"
 #include "platform/Picture.h"
+#include "tests/support/BackingStoreImage.h"
 #include "tests/support/NearestStretch.h"
 #include "tests/support/PictureCompare.h"
 #include "tests/support/WindowTestMain.h"
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 // The window on a screen scaled by 2: the layout keeps its logical size and
 // both pictures stay sharp, every picture pixel a whole block of screen pixels.
@@ -42,6 +44,19 @@ private slots:
                             image->setPixel(x, y, 0);
             }
             COMPARE_PICTURES(shown, expected);
+        }
+
+        // Ticks repaint only what changed, in device pixels; the screen must
+        // then equal the window painted afresh.
+        std::optional<QString> difference;
+        const auto screenIsFresh = [&] {
+            difference = firstDifference(backingStoreImage(*form), form->grab().toImage());
+            return !difference;
+        };
+        for (int tick = 0; tick < 6; ++tick) {
+            form->Timer1Timer(nullptr);
+            QVERIFY2(QTest::qWaitFor(screenIsFresh, 2000),
+                     qPrintable(QStringLiteral("tick %1: ").arg(tick) + *difference));
         }
     }
 };
