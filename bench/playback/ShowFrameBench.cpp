@@ -47,17 +47,18 @@ void runShowFrameBench(TFormMain& window, int passes)
     showFrame(*window.Image, *window.ImageList1, 0);
 
     const auto frames = totalMs.size() / static_cast<std::size_t>(passes);
-    TableRow::print(TableRow::format("Show-frame + repaint of the stretched 288x288 Image, "
-                                     "%zu frames x %d passes (%s)",
-                                     frames, passes, qPrintable(QGuiApplication::platformName())),
-                    TableRow::format("mean %.3f ms, p99 %.3f ms", Statistics::mean(totalMs),
-                                     Statistics::percentile(totalMs, 99)),
-                    TableRow::format("showFrame() alone mean %.3f ms, repaint() alone mean %.3f ms",
-                                     Statistics::mean(showMs), Statistics::mean(repaintMs)),
-                    TableRow::format("max %.3f ms; %.1f page faults a frame",
-                                     Statistics::maximum(totalMs),
-                                     static_cast<double>(after.ru_minflt - before.ru_minflt)
-                                         / static_cast<double>(totalMs.size())));
+    TableRow::print(
+        TableRow::format("Show-frame + repaint of the stretched 288x288 Image, "
+                         "%zu frames x %d passes (%s)",
+                         frames, passes, qPrintable(QGuiApplication::platformName())),
+        TableRow::format("mean %.3f ms, p99 %.3f ms", Statistics::mean(totalMs),
+                         Statistics::percentile(totalMs, 99)),
+        TableRow::format("showFrame() alone mean %.3f ms, repaint() alone mean %.3f ms",
+                         Statistics::mean(showMs), Statistics::mean(repaintMs)),
+        TableRow::format("max %.3f ms; %.1f page faults a frame; target: mean at most 0.100 ms",
+                         Statistics::maximum(totalMs),
+                         static_cast<double>(after.ru_minflt - before.ru_minflt)
+                             / static_cast<double>(totalMs.size())));
 }
 
 void runTickBreakdown(TFormMain& window, int passes)
