@@ -2,6 +2,7 @@
 
 #include "platform/PixelStretch.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -51,16 +52,56 @@ void Picture::pictureChanged()
 
 const QImage& Picture::shownAt(qreal scaleX, qreal scaleY)
 {
-    const QSize logical = m_stretch ? size() : m_picture.size();
-    // Whole device pixels; at a fractional scale the edge pixel is covered
-    // rather than left unpainted.
-    const QSize device(static_cast<int>(std::ceil(logical.width() * scaleX - Tolerance)),
-                       static_cast<int>(std::ceil(logical.height() * scaleY - Tolerance)));
+    const QSize device = deviceSize(scaleX, scaleY);
     if (!m_shownCurrent || m_shown.size() != device) {
         PixelStretch::stretchInto(m_picture, device, m_shown);
         m_shownCurrent = true;
     }
     return m_shown;
+}
+
+QSize Picture::deviceSize(qreal scaleX, qreal scaleY) const
+{
+    const QSize logical = m_stretch ? size() : m_picture.size();
+    // Whole device pixels; at a fractional scale the edge pixel is covered
+    // rather than left unpainted.
+    return {static_cast<int>(std::ceil(logical.width() * scaleX - Tolerance)),
+            static_cast<int>(std::ceil(logical.height() * scaleY - Tolerance))};
+}
+
+QRect Picture::toDevicePixels(const QRect& area, qreal scaleX, qreal scaleY)
+{
+    return QRectF(area.x() * scaleX, area.y() * scaleY, area.width() * scaleX,
+                  area.height() * scaleY)
+        .toAlignedRect();
+}
+
+bool Picture::stretchStraightIn(QPainter& painter, const QRegion& exposed, qreal scaleX,
+                                qreal scaleY)
+{
+    // Painting into an image, as into the window's backing store, an opaque
+    // picture is stretched straight into it: one pass over the exposed
+    // pixels and no picture in between.
+    auto* target = dynamic_cast<QImage*>(painter.paintEngine()->paintDevice());
+    if (!target || m_picture.format() != QImage::Format_RGB32)
+        return false;
+    const QPointF originF = painter.deviceTransform().map(QPointF(0, 0));
+    const QPoint origin = originF.toPoint();
+    if (QPointF(origin) != originF)
+        return false;
+    const QSize device = deviceSize(scaleX, scaleY);
+    QRegion wanted;
+    for (const QRect& area : exposed)
+        wanted += toDevicePixels(area, scaleX, scaleY);
+    wanted &= QRect(QPoint(0, 0), device);
+    const QRegion systemClip = painter.paintEngine()->systemClip();
+    if (!systemClip.isEmpty())
+        wanted &= systemClip.translated(-origin);
+    for (const QRect& area : wanted) {
+        if (!PixelStretch::stretchAreaInto(m_picture, device, area, *target, origin))
+            return false;
+    }
+    return true;
 }
 
 void Picture::paintEvent(QPaintEvent* event)
@@ -77,6 +118,8 @@ void Picture::paintEvent(QPaintEvent* event)
     }
     const qreal scaleX = toDevice.m11();
     const qreal scaleY = toDevice.m22();
+    if (stretchStraightIn(painter, event->region(), scaleX, scaleY))
+        return;
     const QImage& shown = shownAt(scaleX, scaleY);
     if (shown.isNull())
         return;
@@ -84,9 +127,7 @@ void Picture::paintEvent(QPaintEvent* event)
     // stretched picture is a plain copy.
     painter.setWorldTransform(QTransform::fromScale(1 / scaleX, 1 / scaleY), true);
     for (const QRect& exposed : event->region()) {
-        const QRectF scaled(exposed.x() * scaleX, exposed.y() * scaleY, exposed.width() * scaleX,
-                            exposed.height() * scaleY);
-        const QRect area = scaled.toAlignedRect() & shown.rect();
+        const QRect area = toDevicePixels(exposed, scaleX, scaleY) & shown.rect();
         if (!area.isEmpty())
             painter.drawImage(area.topLeft(), shown, area);
     }

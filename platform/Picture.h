@@ -3,15 +3,18 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 // A picture control. It shows its picture at the picture's own size or, with
 // Stretch on, scaled to the whole control without keeping proportions and
 // without smoothing: every screen pixel takes the colour of the one picture
-// pixel under its centre. The picture is stretched once, when it is first
-// painted at a given size in screen (device) pixels, into a picture of
-// exactly that size, which every paint then copies 1:1; so it stays sharp at
-// any screen scale, and a paint that exposes only part of the control copies
-// only that part. An empty picture shows nothing: whatever lies behind the
-// control shows through.
+// pixel under its centre. The scaling is done in screen (device) pixels, so
+// the picture stays sharp at any screen scale, and a paint that exposes only
+// part of the control draws only that part. Painted into an image (the
+// window's backing store), an opaque 32-bit picture is stretched straight
+// into it; anywhere else it is stretched once per size into a picture of
+// that many device pixels, which paints copy 1:1. An empty picture shows
+// nothing: whatever lies behind the control shows through.
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -30,6 +33,9 @@ protected:
 
 private:
     void pictureChanged();
+    QSize deviceSize(qreal scaleX, qreal scaleY) const;
+    static QRect toDevicePixels(const QRect& area, qreal scaleX, qreal scaleY);
+    bool stretchStraightIn(QPainter& painter, const QRegion& exposed, qreal scaleX, qreal scaleY);
     const QImage& shownAt(qreal scaleX, qreal scaleY);
 
     QImage m_picture;

@@ -72,4 +72,39 @@ void stretchInto(const QImage& source, QSize target, QImage& result)
     }
 }
 
+bool stretchAreaInto(const QImage& source, QSize target, const QRect& area, QImage& destination,
+                     QPoint origin)
+{
+    const bool formatsFit = source.format() == QImage::Format_RGB32
+        && (destination.format() == QImage::Format_RGB32
+            || destination.format() == QImage::Format_ARGB32_Premultiplied);
+    const QRect clipped = area & QRect(QPoint(0, 0), target);
+    if (!formatsFit || target.isEmpty() || !destination.isDetached()
+        || !destination.rect().contains(clipped.translated(origin)))
+        return false;
+    if (clipped.isEmpty())
+        return true;
+
+    const std::vector<int> columns = sourceIndices(source.width(), target.width());
+    const std::vector<int> rows = sourceIndices(source.height(), target.height());
+    const auto rowBytes = static_cast<std::size_t>(clipped.width()) * sizeof(std::uint32_t);
+    uchar* const first = destination.bits();
+    const qsizetype stride = destination.bytesPerLine();
+    int previousRow = -1;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        auto* to = reinterpret_cast<std::uint32_t*>(first + (origin.y() + y) * stride) + origin.x()
+            + clipped.left();
+        const int row = rows[static_cast<std::size_t>(y)];
+        if (row == previousRow) {
+            std::memcpy(to, reinterpret_cast<const uchar*>(to) - stride, rowBytes);
+            continue;
+        }
+        previousRow = row;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(source.constScanLine(row));
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            *to++ = from[columns[static_cast<std::size_t>(x)]];
+    }
+    return true;
+}
+
 } // namespace PixelStretch

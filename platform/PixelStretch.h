@@ -20,4 +20,13 @@ QImage stretched(const QImage& source, QSize target);
 // again costs no allocation.
 void stretchInto(const QImage& source, QSize target, QImage& result);
 
+// Writes the part `area` of `source` stretched to `target` (area in the
+// target's pixels) straight into `destination`, the target's top-left pixel
+// falling on `origin`; the same pixels stretchInto() gives, without a picture
+// in between. `source` must be 32-bit RGB and `destination` 32-bit RGB or
+// premultiplied ARGB, not shared, and holding the whole area; anything else
+// draws nothing and returns false.
+bool stretchAreaInto(const QImage& source, QSize target, const QRect& area, QImage& destination,
+                     QPoint origin);
+
 } // namespace PixelStretch
