@@ -5,17 +5,19 @@
 #
 #   scripts/bench.sh [> table.md]
 #
-# TRELVANE_BENCH_BUILD_DIR (default build-bench) and TRELVANE_BENCH_RUNS
-# (default 9, the start-up and decode runs) change the defaults.
+# TRELVANE_BENCH_RUNS (default 9, the start-up and decode runs) changes the
+# number of runs. Git is optional: without it the build is named by the
+# tree's newest file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_dir=${TRELVANE_BENCH_BUILD_DIR:-build-bench}
+build_dir=build/bench
 runs=${TRELVANE_BENCH_RUNS:-9}
+desktop_runs=${TRELVANE_BENCH_DESKTOP_RUNS:-5}
 
 echo "bench: building the bench preset in $build_dir" >&2
-cmake --preset bench -B "$build_dir" >&2
-cmake --build "$build_dir" -j2 >&2
+cmake --preset bench >&2
+cmake --build --preset bench -j2 >&2
 bench="$build_dir/bench"
 if [[ ! -x $bench/trelvane-bench-startup ]]; then
     echo "bench: trelvane-bench-startup was not built; libxcb1-dev is missing" >&2
@@ -49,8 +51,14 @@ cpu=$(grep -m 1 'model name' /proc/cpuinfo | cut -d : -f 2- | sed 's/^ *//')
 memory=$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)
 assets=$(sed -n 's/^TRELVANE_ASSETS_DIR:PATH=//p' "$build_dir/CMakeCache.txt")
 echo "Machine: $cpu, $(nproc) cores, $memory RAM, Linux $(uname -r)"
-commit=$(git rev-parse --short HEAD 2>/dev/null || echo '?')
-git diff --quiet HEAD 2>/dev/null || commit="$commit with local changes"
+if command -v git >/dev/null && git rev-parse --short HEAD >/dev/null 2>&1; then
+    commit=$(git rev-parse --short HEAD)
+    git diff --quiet HEAD 2>/dev/null || commit="$commit with local changes"
+else
+    newest=$(find animation app main platform -type f -printf '%TY-%Tm-%Td %TH:%TM\n' | sort | tail -n 1)
+    commit="a tree without git, newest source file $newest"
+fi
+echo "Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "Build: $commit, Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?'), Release; pictures from $assets"
 echo "Load average (1, 5, 15 min) before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 echo
@@ -59,6 +67,24 @@ echo "|---|---|---|---|"
 run_on_display "$bench/trelvane-bench-startup" --runs "$runs" \
     "$build_dir/app/trelvane" "$bench/trelvane-bench-bare"
 "$bench/trelvane-bench-decode" --runs "$runs"
+run_on_display bench/startup-phases.sh "$build_dir/app/trelvane" "$bench/trelvane-bench-bare" 7
+
+# From here on a window manager runs, as on a desktop: the program is
+# clicked and watched as a user would.
+if ! command -v openbox >/dev/null; then
+    echo "bench: openbox is missing; the desktop figures are skipped" >&2
+fi
+run_on_display openbox >/dev/null 2>&1 &
+wm_pid=$!
+trap 'kill "$wm_pid" 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
+sleep 1
+if [[ -x $bench/trelvane-bench-desktop ]]; then
+    run_on_display "$bench/trelvane-bench-desktop" --runs "$desktop_runs" \
+        --server-pid "$xvfb_pid" "$build_dir/app/trelvane" \
+        || echo "bench: the desktop benchmark failed (see above)" >&2
+else
+    echo "bench: trelvane-bench-desktop was not built; libxcb-xtest0-dev or libxcb-damage0-dev is missing" >&2
+fi
 run_on_display "$bench/trelvane-bench-playback" --server-pid "$xvfb_pid"
 echo
 echo "Load average (1, 5, 15 min) after: $(cut -d ' ' -f 1-3 /proc/loadavg)"

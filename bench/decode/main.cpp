@@ -164,8 +164,8 @@ int main(int argc, char** argv)
                              runs),
             TableRow::format("%.1f ms (frame pack %.1f ms, PNGs %.2f ms); first run %.1f ms", total,
                              frames, total - frames, first.totalMs),
-            TableRow::format("memcpy of the same %.1f MB into fresh memory %.1f ms", bytes / 1e6,
-                             copy),
+            TableRow::format("memcpy of the same %.1f MB into fresh memory %.1f ms",
+                             static_cast<double>(bytes) / 1e6, copy),
             TableRow::format("%.2f x memcpy", total / copy));
         const double warmDecode = Statistics::median(warmDecodeMs);
         const double warmCopy = Statistics::median(warmCopyMs);

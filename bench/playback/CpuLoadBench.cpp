@@ -25,7 +25,9 @@ rusage ownUsage()
 
 double cpuMs(const rusage& usage)
 {
-    const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    const auto ms = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
@@ -91,7 +93,7 @@ void runCpuLoadBench(TFormMain& window, std::chrono::milliseconds duration, pid_
     const auto ticks = recorder.ticks().size();
     TableRow::print(
         TableRow::format("CPU time while playing at 10 ms, in-process, %.0f s (%zu ticks)",
-                         duration.count() / 1000.0, ticks),
+                         static_cast<double>(duration.count()) / 1000.0, ticks),
         TableRow::format("%.1f ms CPU per s of wall (%.1f %% of one core)", playing.ownMsPerSecond,
                          playing.ownMsPerSecond / 10.0),
         TableRow::format("idle window %.1f ms/s", idle.ownMsPerSecond),

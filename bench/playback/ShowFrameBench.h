@@ -7,3 +7,10 @@ class TFormMain;
 // the frame and hands it to the window system. Every frame of every path,
 // `passes` times; prints one table row.
 void runShowFrameBench(TFormMain& window, int passes);
+
+// One tick's work as the timer's handler and the event loop do it, timed in
+// parts: showFrame(), placeMarker(), then the posted update delivered at
+// once, with the paint events of the two pictures and the marker timed
+// apart from the rest of it (which is mostly the flush to the window
+// system). Every frame of every path, `passes` times; prints one row.
+void runTickBreakdown(TFormMain& window, int passes);

@@ -65,12 +65,12 @@ void runTickBench(TFormMain& window, int intervalMs, std::chrono::milliseconds d
         Statistics::percentile(deviations, 99), Statistics::maximum(deviations),
         Statistics::percentile(bare, 50), Statistics::percentile(bare, 90),
         Statistics::percentile(bare, 99), Statistics::maximum(bare));
-    TableRow::print(TableRow::format("Timer tick at %d ms, real handler load, %.0f s (%zu periods)",
-                                     intervalMs, duration.count() / 1000.0, periods.size()),
-                    TableRow::format("mean period %.3f ms", Statistics::mean(periods)),
-                    TableRow::format("interval %d ms; bare QTimer p99 deviation %.3f ms",
-                                     intervalMs, Statistics::percentile(bare, 99)),
-                    TableRow::format("p99 deviation %.3f ms (max %.3f ms)",
-                                     Statistics::percentile(deviations, 99),
-                                     Statistics::maximum(deviations)));
+    TableRow::print(
+        TableRow::format("Timer tick at %d ms, real handler load, %.0f s (%zu periods)", intervalMs,
+                         static_cast<double>(duration.count()) / 1000.0, periods.size()),
+        TableRow::format("mean period %.3f ms", Statistics::mean(periods)),
+        TableRow::format("interval %d ms; bare QTimer p99 deviation %.3f ms", intervalMs,
+                         Statistics::percentile(bare, 99)),
+        TableRow::format("p99 deviation %.3f ms (max %.3f ms)",
+                         Statistics::percentile(deviations, 99), Statistics::maximum(deviations)));
 }

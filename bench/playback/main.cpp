@@ -45,6 +45,7 @@ int main(int argc, char** argv)
     try {
         const auto window = showMainWindow();
         runShowFrameBench(*window, passes);
+        runTickBreakdown(*window, passes);
         runTickBench(*window, 10, 3s);
         runTickBench(*window, 50, 3s);
         runTickBench(*window, 500, 5s);

@@ -102,16 +102,16 @@ void printTable(const Series& trelvane, const Series& bare)
     const auto runs = static_cast<int>(trelvane.mappedMs.size());
     const double mapped = Statistics::median(trelvane.mappedMs);
     const double bareMapped = Statistics::median(bare.mappedMs);
-    TableRow::print(TableRow::format("Start-up, exec to window mapped (median of %d)", runs),
-                    TableRow::format("%.1f ms", mapped),
-                    TableRow::format("bare window %.1f ms", bareMapped),
-                    TableRow::format("%.2f x bare (budget 2 x, aim 1.5 x)", mapped / bareMapped));
+    TableRow::print(
+        TableRow::format("Start-up, exec to window mapped (median of %d)", runs),
+        TableRow::format("%.1f ms", mapped), TableRow::format("bare window %.1f ms", bareMapped),
+        TableRow::format("%.2f x bare (target at most 1.5 x, aim 1.3 x)", mapped / bareMapped));
     const double painted = Statistics::median(trelvane.paintedMs);
     const double barePainted = Statistics::median(bare.paintedMs);
     TableRow::print(TableRow::format("Start-up, exec to first paint (median of %d)", runs),
                     TableRow::format("%.1f ms", painted),
                     TableRow::format("bare window %.1f ms", barePainted),
-                    TableRow::format("%.2f x bare", painted / barePainted));
+                    TableRow::format("%.2f x bare (target at most 1.25 x)", painted / barePainted));
     const double peak = Statistics::median(trelvane.peakMb);
     const double barePeak = Statistics::median(bare.peakMb);
     TableRow::print(
@@ -119,7 +119,7 @@ void printTable(const Series& trelvane, const Series& bare)
                          runs),
         TableRow::format("%.1f MB", peak), TableRow::format("bare window %.1f MB", barePeak),
         TableRow::format(
-            "+%.1f MB (budget +48 MB); resident anon +%.1f, file +%.1f, shmem +%.1f MB",
+            "+%.1f MB (target at most +45 MB); resident anon +%.1f, file +%.1f, shmem +%.1f MB",
             peak - barePeak, Statistics::median(trelvane.anonMb) - Statistics::median(bare.anonMb),
             Statistics::median(trelvane.fileMb) - Statistics::median(bare.fileMb),
             Statistics::median(trelvane.shmemMb) - Statistics::median(bare.shmemMb)));

@@ -5,11 +5,13 @@
 #include "app/Startup.h"
 #include "assets/AssetNames.h"
 #include "main/TFormMain.h"
+#include "platform/CheckBox.h"
 #include "platform/CircleShape.h"
 #include "platform/GlyphButton.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
 #include "platform/RadioGroup.h"
+#include "tests/support/BackingStoreImage.h"
 #include "tests/support/ModalReport.h"
 #include "tests/support/NearestStretch.h"
 #include "tests/support/PictureCompare.h"
@@ -22,6 +24,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -73,6 +76,12 @@ QImage areaOf(const QWidget& window, const QWidget& child)
 {
     const QImage shot = const_cast<QWidget&>(window).grab().toImage();
     return shot.copy(QRect(child.mapTo(&window, QPoint(0, 0)), child.size()));
+}
+
+// The window painted afresh from nothing, in the same device pixels.
+QImage paintedAfresh(QWidget& window)
+{
+    return window.grab().toImage();
 }
 
 } // namespace
@@ -156,6 +165,52 @@ private slots:
         form->RadioGroup1->item(1)->click();
         COMPARE_PICTURES(areaOf(*form, *form->Panel2), before);
         QCOMPARE(form->Point->pos(), QPoint(144, 142));
+    }
+
+    void ticksLeaveNothingStaleOnScreen_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<int>("startFrame");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<int>("switchToPath"); // -1: stay on the path
+        QTest::newRow("path 1 from its start") << 0 << 0 << 12 << -1;
+        QTest::newRow("path 4 wrapping to its start") << 3 << 78 << 8 << -1;
+        QTest::newRow("path 3 then a jump to path 2") << 2 << 30 << 4 << 1;
+    }
+
+    // Each tick repaints only the frame and the marker's old and new boxes;
+    // what is on screen after it must equal the whole window painted afresh,
+    // so no part of an old marker or an old frame survives anywhere.
+    void ticksLeaveNothingStaleOnScreen()
+    {
+        QFETCH(int, path);
+        QFETCH(int, startFrame);
+        QFETCH(int, ticks);
+        QFETCH(int, switchToPath);
+        if (!form->CheckBoxRepeat->Checked())
+            form->CheckBoxRepeat->click();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->RadioGroup1->item(path)->click();
+        FrameIndex = startFrame;
+        std::optional<QString> difference;
+        const auto screenIsFresh = [&] {
+            difference = firstDifference(backingStoreImage(*form), paintedAfresh(*form));
+            return !difference;
+        };
+        for (int tick = 0; tick < ticks; ++tick) {
+            form->Timer1Timer(nullptr);
+            QVERIFY2(QTest::qWaitFor(screenIsFresh, 2000),
+                     qPrintable(QStringLiteral("tick %1: ").arg(tick) + *difference));
+        }
+        if (switchToPath >= 0) {
+            form->RadioGroup1->item(switchToPath)->click();
+            form->Timer1Timer(nullptr);
+            QVERIFY2(QTest::qWaitFor(screenIsFresh, 2000), qPrintable(*difference));
+        }
+        QCOMPARE(FrameIndex,
+                 switchToPath >= 0 ? 1
+                                   : (startFrame + ticks) % form->sequenceOfPath(path)->count());
     }
 
     void damagedPicturesFailTheStart_data()

@@ -43,16 +43,65 @@ class TestControls : public QObject
     Q_OBJECT
 
 private slots:
+    void pictureStretchesWithoutSmoothing_data()
+    {
+        QTest::addColumn<QSize>("controlSize");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("frame display, 200 to 288") << QSize(288, 288) << qreal(1);
+        QTest::newRow("frame display at ratio 2, 200 to 576") << QSize(288, 288) << qreal(2);
+        QTest::newRow("three times larger, 200 to 864") << QSize(864, 864) << qreal(1);
+        QTest::newRow("wider than high, 200 to 301 x 97") << QSize(301, 97) << qreal(1);
+        QTest::newRow("ratio 3 on an odd size, 200 to 423 x 153") << QSize(141, 51) << qreal(3);
+        QTest::newRow("shrunk, 200 to 133") << QSize(133, 133) << qreal(1);
+    }
+
+    // The control is painted into an image of its size in device pixels at
+    // the given ratio, the way a screen of that scale paints it.
     void pictureStretchesWithoutSmoothing()
     {
+        QFETCH(QSize, controlSize);
+        QFETCH(qreal, ratio);
         Picture picture;
         picture.setStretch(true);
-        picture.resize(288, 288);
+        picture.resize(controlSize);
         const QImage source = coordinatePicture();
         picture.setPicture(source);
-        const QImage shown = picture.grab().toImage();
-        QCOMPARE(shown.size(), QSize(288, 288));
-        COMPARE_PICTURES(shown, stretchNearest(source, {288, 288}));
+        const QSize device = controlSize * ratio;
+        QImage shown(device, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        shown.fill(Qt::black);
+        picture.render(&shown);
+        shown.setDevicePixelRatio(1);
+        COMPARE_PICTURES(shown, stretchNearest(source, device));
+
+        // Painted again at another ratio, it is stretched anew.
+        QImage once(controlSize, QImage::Format_RGB32);
+        picture.render(&once);
+        COMPARE_PICTURES(once, stretchNearest(source, controlSize));
+    }
+
+    void pictureWithTransparencyShowsWhatLiesBehind()
+    {
+        Picture ground;
+        ground.resize(20, 20);
+        ground.setPicture(solid({20, 20}, Blue));
+        Picture picture(&ground);
+        picture.setStretch(true);
+        picture.setGeometry(0, 0, 20, 20);
+        QImage halfClear(10, 10, QImage::Format_ARGB32);
+        halfClear.fill(Qt::transparent);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 5; ++x)
+                halfClear.setPixel(x, y, 0xFFFF0000);
+        picture.setPicture(halfClear);
+        const QImage shown = ground.grab().toImage();
+        QCOMPARE(rgb(shown, 0, 0), 0xFFFF0000u);
+        QCOMPARE(rgb(shown, 9, 19), 0xFFFF0000u);
+        QCOMPARE(rgb(shown, 10, 0), Blue);
+        QCOMPARE(rgb(shown, 19, 19), Blue);
+        // An empty picture lets everything through.
+        picture.clearPicture();
+        QCOMPARE(rgb(ground.grab().toImage(), 0, 0), Blue);
     }
 
     void markerPaintsOnlyItsCircle()

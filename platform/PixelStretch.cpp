@@ -1,0 +1,110 @@
+#include "platform/PixelStretch.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace PixelStretch {
+namespace {
+
+// The source index under the centre of each target index, in integers so
+// that no rounding can move a sample.
+std::vector<int> sourceIndices(int sourceLength, int targetLength)
+{
+    std::vector<int> indices(static_cast<std::size_t>(targetLength));
+    for (int t = 0; t < targetLength; ++t) {
+        const long long numerator = (2LL * t + 1) * sourceLength;
+        indices[static_cast<std::size_t>(t)] = static_cast<int>(numerator / (2LL * targetLength));
+    }
+    return indices;
+}
+
+QImage::Format formatFor(const QImage& source)
+{
+    return source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+} // namespace
+
+QImage stretched(const QImage& source, QSize target)
+{
+    QImage result;
+    stretchInto(source, target, result);
+    return result;
+}
+
+void stretchInto(const QImage& source, QSize target, QImage& result)
+{
+    if (source.isNull() || target.isEmpty()) {
+        result = QImage();
+        return;
+    }
+    const QImage::Format format = formatFor(source);
+    const QImage pixels = source.format() == format ? source : source.convertToFormat(format);
+    if (pixels.size() == target) {
+        result = pixels;
+        return;
+    }
+    if (result.size() != target || result.format() != format || !result.isDetached())
+        result = QImage(target, format);
+    if (result.isNull())
+        return;
+
+    const std::vector<int> columns = sourceIndices(pixels.width(), target.width());
+    const std::vector<int> rows = sourceIndices(pixels.height(), target.height());
+    const auto rowBytes = static_cast<std::size_t>(target.width()) * sizeof(std::uint32_t);
+    uchar* const first = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    int previousRow = -1;
+    for (int y = 0; y < target.height(); ++y) {
+        uchar* const line = first + y * stride;
+        const int row = rows[static_cast<std::size_t>(y)];
+        if (row == previousRow) {
+            // A row that repeats the one above is one copy, not a resampling.
+            std::memcpy(line, line - stride, rowBytes);
+            continue;
+        }
+        previousRow = row;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(pixels.constScanLine(row));
+        auto* to = reinterpret_cast<std::uint32_t*>(line);
+        for (std::size_t x = 0; x < columns.size(); ++x)
+            to[x] = from[columns[x]];
+    }
+}
+
+bool stretchAreaInto(const QImage& source, QSize target, const QRect& area, QImage& destination,
+                     QPoint origin)
+{
+    const bool formatsFit = source.format() == QImage::Format_RGB32
+        && (destination.format() == QImage::Format_RGB32
+            || destination.format() == QImage::Format_ARGB32_Premultiplied);
+    const QRect clipped = area & QRect(QPoint(0, 0), target);
+    if (!formatsFit || target.isEmpty() || !destination.isDetached()
+        || !destination.rect().contains(clipped.translated(origin)))
+        return false;
+    if (clipped.isEmpty())
+        return true;
+
+    const std::vector<int> columns = sourceIndices(source.width(), target.width());
+    const std::vector<int> rows = sourceIndices(source.height(), target.height());
+    const auto rowBytes = static_cast<std::size_t>(clipped.width()) * sizeof(std::uint32_t);
+    uchar* const first = destination.bits();
+    const qsizetype stride = destination.bytesPerLine();
+    int previousRow = -1;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        auto* to = reinterpret_cast<std::uint32_t*>(first + (origin.y() + y) * stride) + origin.x()
+            + clipped.left();
+        const int row = rows[static_cast<std::size_t>(y)];
+        if (row == previousRow) {
+            std::memcpy(to, reinterpret_cast<const uchar*>(to) - stride, rowBytes);
+            continue;
+        }
+        previousRow = row;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(source.constScanLine(row));
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            *to++ = from[columns[static_cast<std::size_t>(x)]];
+    }
+    return true;
+}
+
+} // namespace PixelStretch
