@@ -10,7 +10,7 @@ namespace Application {
 void prepare();
 
 // Right after the application object exists: the style, the font stand-ins,
-// and the normal handling of Qt's messages again.
+// and Qt's messages passed on again, those held back while it was made first.
 void configure(QApplication& application);
 
 } // namespace Application

@@ -56,10 +56,10 @@ private slots:
     // An error raised while a report is open does not open a second box.
     void errorsWhileOpenAreDropped()
     {
-        const int droppedBefore = ErrorReport::droppedCount();
+        const int droppedBefore = ErrorReport::TestSeam::droppedCount();
         int boxesWhileOpen = -1;
         QTimer::singleShot(0, [&] {
-            QVERIFY(QTest::qWaitFor([] { return ErrorReport::isOpen(); }, 2000));
+            QVERIFY(QTest::qWaitFor([] { return ErrorReport::TestSeam::isOpen(); }, 2000));
             ErrorReport::showText("second");
             ErrorReport::showText("third");
             boxesWhileOpen = 0;
@@ -69,8 +69,8 @@ private slots:
         const ShownReport report = closeReportOpenedBy([] { ErrorReport::showText("first"); });
         QCOMPARE(report.text, "first");
         QCOMPARE(boxesWhileOpen, 1);
-        QCOMPARE(ErrorReport::droppedCount(), droppedBefore + 2);
-        QVERIFY(!ErrorReport::isOpen());
+        QCOMPARE(ErrorReport::TestSeam::droppedCount(), droppedBefore + 2);
+        QVERIFY(!ErrorReport::TestSeam::isOpen());
     }
 
     void guardedHandlerReportsAndCarriesOn()
