@@ -131,6 +131,7 @@ int runTrelvane(const char* programName, const PictureLibrary& pictures)
     // window is gone.
     std::optional<QApplication> application;
     return Startup::guarded([&] {
+        WindowSystemFailure::holdUntilWindowShown();
         Application::prepare();
         application.emplace(argumentCount, arguments);
         TerminationSignals::deliverToEventLoops();

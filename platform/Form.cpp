@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include <QResizeEvent>
+
 Form::Form(QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -12,4 +14,12 @@ void Form::setBackgroundColour(const QColor& colour)
     colours.setColor(QPalette::Window, colour);
     setPalette(colours);
     setAutoFillBackground(true);
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    const QSize allowed = event->size().boundedTo(maximumSize());
+    if (allowed != event->size())
+        resize(allowed);
+    QWidget::resizeEvent(event);
 }

@@ -28,5 +28,12 @@ public:
         setMaximumSize(size * MaximumGrowth);
     }
     void setBackgroundColour(const QColor& colour);
+
     void setWindowFont(const QFont& font) { setFont(font); }
+
+protected:
+    // A window manager holds the window to its maximum size; without one,
+    // a client can still make it larger, so the window shrinks itself back
+    // before its backing store grows to match.
+    void resizeEvent(QResizeEvent* event) override;
 };

@@ -8,6 +8,7 @@ namespace {
 
 QtMessageHandler previousHandler = nullptr;
 bool holding = false;
+bool holdUntilShown = false;
 bool shown = false;
 // Every message but debug and info since install(), for the cause; those
 // held back are passed on when the application object exists.
@@ -50,6 +51,17 @@ void passOn(QtMsgType type, const QMessageLogContext& context, const QString& te
         previousHandler(type, context, text);
     else
         std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+void passOnHeld()
+{
+    holding = false;
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(message.file, message.line, message.function,
+                                         message.category);
+        passOn(message.message.type, context, message.message.text);
+    }
+    held.clear();
 }
 
 void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -110,20 +122,21 @@ void install()
         previousHandler = previous;
 }
 
+void holdUntilWindowShown()
+{
+    holdUntilShown = true;
+}
+
 void applicationMade()
 {
-    holding = false;
-    for (const HeldMessage& message : held) {
-        const QMessageLogContext context(message.file, message.line, message.function,
-                                         message.category);
-        passOn(message.message.type, context, message.message.text);
-    }
-    held.clear();
+    if (!holdUntilShown)
+        passOnHeld();
 }
 
 void windowShown()
 {
     shown = true;
+    passOnHeld();
 }
 
 } // namespace WindowSystemFailure

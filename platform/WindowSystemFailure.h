@@ -29,10 +29,16 @@ struct Message
 // Before the application object exists.
 void install();
 
-// Right after the application object exists: the held messages go out.
+// The program holds Qt's messages back until its window is shown, so that
+// a window that cannot be shown leaves the one line alone on standard error.
+void holdUntilWindowShown();
+
+// Right after the application object exists: the held messages go out,
+// unless they are held until the window is shown.
 void applicationMade();
 
-// A window has been shown; a failure from now on ends with exit code 0.
+// A window has been shown: held messages go out, and a failure from now on
+// ends with exit code 0.
 void windowShown();
 
 // The line's cause among the messages that came before and with the fatal

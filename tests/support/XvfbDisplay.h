@@ -7,17 +7,18 @@
 
 // A private X display for one end-to-end test: an Xvfb server on a free
 // display number (Xvfb picks it and writes it to standard output), stopped
-// when the object goes. Commands run through it see DISPLAY set to it.
+// when the object goes. Commands run through it see DISPLAY set to it. The
+// screen is 1280x1024 at 24 bits a pixel unless another is asked for, as
+// Xvfb writes it ("640x480x8").
 class XvfbDisplay
 {
 public:
-    XvfbDisplay()
+    explicit XvfbDisplay(const QString& screen = QStringLiteral("1280x1024x24"))
     {
         m_server.setProgram(QStringLiteral("Xvfb"));
         m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                               QStringLiteral("-screen"), QStringLiteral("0"),
-                               QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp")});
+                               QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         m_server.setProcessChannelMode(QProcess::SeparateChannels);
         m_server.start();
         if (!m_server.waitForStarted(5000))
