@@ -65,7 +65,7 @@ void ErrorReport::showText(const QString& text)
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(modalTo ? Qt::WindowModal : Qt::ApplicationModal);
     // The main window's own Ctrl+Q cannot be reached under a modal box.
-    auto* quit = new QShortcut(QKeySequence::Quit, &box);
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &box);
     QObject::connect(quit, &QShortcut::activated, &ProgramEnd::request);
     openBox = &box;
     box.exec();

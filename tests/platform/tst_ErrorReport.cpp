@@ -1,5 +1,7 @@
 #include "platform/ErrorReport.h"
+#include "platform/ErrorReportTestSeam.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ProgramEnd.h"
 #include "tests/support/ModalReport.h"
 
 #include <QTest>
@@ -90,6 +92,27 @@ private slots:
         const ShownReport report = closeReportOpenedBy([] { runGuarded([] { throw 7; }); });
         QVERIFY(report.shown);
         QCOMPARE(report.text, QString());
+    }
+
+    // Last: once the program is asked to end, no report opens any more.
+    void quitShortcutInAReportEndsTheProgram()
+    {
+        bool pressed = false;
+        QTimer::singleShot(0, [&] {
+            QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget(); }, 5000));
+            QWidget* box = QApplication::activeModalWidget();
+            box->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            pressed = true;
+            QTest::keyClick(box->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+            // Leaves the report open if the key did nothing, so the test ends.
+            if (ErrorReport::TestSeam::isOpen())
+                ErrorReport::closeOpenReport();
+        });
+        ErrorReport::showText("covering the window");
+        QVERIFY(pressed);
+        QVERIFY(!ErrorReport::TestSeam::isOpen());
+        QVERIFY(ProgramEnd::isRequested());
     }
 };
 
