@@ -10,8 +10,8 @@ namespace Application {
 void prepare();
 
 // Right after the application object exists: the fixed look (style and
-// palette), the font stand-ins,
-// and the normal handling of Qt's messages again.
+// palette), the font stand-ins, and Qt's messages passed on again, those held
+// back while it was made first.
 void configure(QApplication& application);
 
 } // namespace Application

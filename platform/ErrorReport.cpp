@@ -1,18 +1,39 @@
 #include "platform/ErrorReport.h"
 
 #include "platform/ApplicationTitle.h"
+#include "platform/ErrorReportTestSeam.h"
 #include "platform/ErrorText.h"
+#include "platform/ProgramEnd.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QShortcut>
+
+#include <cstdio>
+#include <new>
 
 namespace {
 
-QPointer<QWidget> mainWindow;
+QPointer<QWidget> modalTo;
+QPointer<QMessageBox> openBox;
 bool reportOpen = false;
 bool reportPosted = false;
+bool showingFails = false;
 int dropped = 0;
+
+bool canShowBoxes()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) && !ProgramEnd::isRequested();
+}
+
+void writeTextLine(const QString& text)
+{
+    const QString title
+        = QCoreApplication::instance() ? applicationTitle().toLower() : QStringLiteral("trelvane");
+    std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    std::fflush(stderr);
+}
 
 } // namespace
 
@@ -27,14 +48,27 @@ void ErrorReport::showText(const QString& text)
         ++dropped;
         return;
     }
+    if (!canShowBoxes()) {
+        writeTextLine(text);
+        return;
+    }
+    if (showingFails)
+        throw std::bad_alloc();
     reportOpen = true;
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, mainWindow);
+    struct Closed
+    {
+        ~Closed() { reportOpen = false; }
+    } closed;
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, modalTo);
     box.setObjectName(QStringLiteral("ErrorReport"));
     // The message as it stands, never read as markup.
     box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(mainWindow ? Qt::WindowModal : Qt::ApplicationModal);
+    box.setWindowModality(modalTo ? Qt::WindowModal : Qt::ApplicationModal);
+    // The main window's own Ctrl+Q cannot be reached under a modal box.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &box);
+    QObject::connect(quit, &QShortcut::activated, &ProgramEnd::request);
+    openBox = &box;
     box.exec();
-    reportOpen = false;
 }
 
 void ErrorReport::post(const std::exception_ptr& error)
@@ -44,8 +78,8 @@ void ErrorReport::post(const std::exception_ptr& error)
         return;
     }
     const QString text = QString::fromStdString(ErrorText::reportText(error));
-    if (!QCoreApplication::instance()) {
-        showText(text);
+    if (!canShowBoxes()) {
+        writeTextLine(text);
         return;
     }
     reportPosted = true;
@@ -58,22 +92,49 @@ void ErrorReport::post(const std::exception_ptr& error)
         Qt::QueuedConnection);
 }
 
-void ErrorReport::setMainWindow(QWidget* window)
+void ErrorReport::writeLine(const std::exception_ptr& error) noexcept
 {
-    mainWindow = window;
+    try {
+        writeTextLine(QString::fromStdString(ErrorText::reportText(error)));
+    } catch (...) {
+        // Not even the text could be made: memory is out.
+        std::fputs("trelvane: out of memory\n", stderr);
+        std::fflush(stderr);
+    }
 }
 
-bool ErrorReport::isOpen()
+void ErrorReport::closeOpenReport()
+{
+    if (openBox)
+        openBox->done(QMessageBox::Ok);
+}
+
+void ErrorReport::setMainWindow(QWidget* window)
+{
+    modalTo = window;
+}
+
+QWidget* ErrorReport::mainWindow()
+{
+    return modalTo;
+}
+
+bool ErrorReport::TestSeam::isOpen()
 {
     return reportOpen;
 }
 
-bool ErrorReport::isBusy()
+bool ErrorReport::TestSeam::isBusy()
 {
     return reportOpen || reportPosted;
 }
 
-int ErrorReport::droppedCount()
+int ErrorReport::TestSeam::droppedCount()
 {
     return dropped;
+}
+
+void ErrorReport::TestSeam::setShowingFails(bool fails)
+{
+    showingFails = fails;
 }

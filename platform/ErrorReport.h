@@ -13,7 +13,13 @@ class QWidget;
 // At most one report is open at a time. An error raised while a report is
 // open or about to open (for example by every tick of a running timer) is
 // dropped, so that a repeating error cannot stack boxes without bound; the
-// program itself goes on underneath the open box.
+// program itself goes on underneath the open box. A report never holds the
+// user in: Ctrl+Q in it, like closing the main window under it, ends the
+// program (ProgramEnd).
+//
+// Where no box can be shown (there is no application object, the program is
+// ending, or building the box fails) the text goes to standard error as one
+// line instead.
 class ErrorReport
 {
 public:
@@ -27,12 +33,17 @@ public:
     // while the program is meant to carry on under it.
     static void post(const std::exception_ptr& error);
 
+    // The one line on standard error, "<program>: <text>"; never throws.
+    static void writeLine(const std::exception_ptr& error) noexcept;
+
+    // Closes the open report, if any, as its OK button would.
+    static void closeOpenReport();
+
     // The window that reports are modal to; none at start-up.
     static void setMainWindow(QWidget* window);
+    static QWidget* mainWindow();
 
-    static bool isOpen();
-    // Open, or posted and about to open.
-    static bool isBusy();
-    // Errors dropped because a report was already open, since start-up.
-    static int droppedCount();
+    // What tests read of the report's state and how they make it fail;
+    // declared in platform/ErrorReportTestSeam.h, not used by the program.
+    struct TestSeam;
 };

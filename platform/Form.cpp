@@ -3,6 +3,7 @@
 #include "platform/FormAccessible.h"
 
 #include <QKeySequence>
+#include <QResizeEvent>
 #include <QShortcut>
 
 Form::Form(QWidget* parent)
@@ -23,4 +24,12 @@ void Form::setBackgroundColour(const QColor& colour)
     colours.setColor(QPalette::Window, colour);
     setPalette(colours);
     setAutoFillBackground(true);
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    const QSize allowed = event->size().boundedTo(maximumSize());
+    if (allowed != event->size())
+        resize(allowed);
+    QWidget::resizeEvent(event);
 }

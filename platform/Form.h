@@ -16,7 +16,24 @@ public:
     explicit Form(QWidget* parent = nullptr);
 
     void setCaption(const QString& caption) { setWindowTitle(caption); }
-    void setClientSize(QSize size) { resize(size); }
+    // The window grows to at most MaximumGrowth times its stored size each
+    // way: beyond the layout lies nothing but background and the status bar,
+    // and its backing store stays within four times that of the stored size
+    // (12 MB for 1022 x 745 at scale 1) where X alone allows 32767 x 32767,
+    // which takes 4 GB.
+    static constexpr int MaximumGrowth = 2;
+    void setClientSize(QSize size)
+    {
+        resize(size);
+        setMaximumSize(size * MaximumGrowth);
+    }
     void setBackgroundColour(const QColor& colour);
+
     void setWindowFont(const QFont& font) { setFont(font); }
+
+protected:
+    // A window manager holds the window to its maximum size; without one,
+    // a client can still make it larger, so the window shrinks itself back
+    // before its backing store grows to match.
+    void resizeEvent(QResizeEvent* event) override;
 };

@@ -24,14 +24,16 @@ void runGuarded(Handler&& handler, ReportTiming timing = ReportTiming::AfterHand
     try {
         std::forward<Handler>(handler)();
     } catch (...) {
+        const std::exception_ptr error = std::current_exception();
         try {
             if (timing == ReportTiming::Now)
-                ErrorReport::show(std::current_exception());
+                ErrorReport::show(error);
             else
-                ErrorReport::post(std::current_exception());
+                ErrorReport::post(error);
         } catch (...) {
-            // Not even the report could be made (memory is out): the program
-            // still carries on rather than end here.
+            // The report could not be made (memory is out): the error goes to
+            // standard error and the program still carries on.
+            ErrorReport::writeLine(error);
         }
     }
 }

@@ -1,12 +1,24 @@
 #pragma once
 
 // Ending the session (logging off, shutting down) asks running programs to
-// end with SIGTERM or SIGHUP. The program then ends as if its window had been
-// closed: the message loop stops and start-up returns 0. Does nothing on
-// systems without these signals.
+// end with SIGTERM or SIGHUP, and Ctrl+C in a terminal sends SIGINT. Each
+// ends the program as if its window had been closed, with exit code 0,
+// through ProgramEnd: whatever event loop runs takes the request up, and one
+// that comes before any loop runs is kept until a loop does.
+//
+// When the main thread has not taken a request up within TakeUpMilliseconds
+// (it is stuck inside the platform), the next signal ends the process at
+// once, from the signal handler, with exit code 0. Does nothing on systems
+// without these signals.
 namespace TerminationSignals {
 
-// Call once, after the application object exists.
-void quitApplicationOnTermination();
+inline constexpr int TakeUpMilliseconds = 1000;
+
+// As early as possible, before the application object exists: from here on
+// the signals no longer end the process by their default action.
+void catchSignals();
+
+// Once the application object exists: event loops take requests up.
+void deliverToEventLoops();
 
 } // namespace TerminationSignals

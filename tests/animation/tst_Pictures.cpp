@@ -252,7 +252,7 @@ private slots:
                     windowSeen |= qobject_cast<TFormMain*>(widget) && widget->isVisible();
             });
             watch.start(1);
-            result = Startup::runMainWindow(*qApp, PictureLibrary(folder.root()));
+            result = Startup::TestSeam::runMainWindow(*qApp, PictureLibrary(folder.root()));
         });
         QCOMPARE(result, 0);
         QVERIFY(report.shown);
@@ -276,8 +276,9 @@ private slots:
         closer.start(1);
         int result = -1;
         // Any report is closed too, so that a failure cannot hang the test.
-        const ShownReport report = closeReportOpenedBy(
-            [&] { result = Startup::runMainWindow(*qApp, PictureLibrary(folder.root())); });
+        const ShownReport report = closeReportOpenedBy([&] {
+            result = Startup::TestSeam::runMainWindow(*qApp, PictureLibrary(folder.root()));
+        });
         QVERIFY2(!report.shown, qPrintable(report.text));
         QVERIFY(windowSeen);
         QCOMPARE(result, 0);

@@ -156,7 +156,7 @@ private slots:
         timer.setInterval(10);
         timer.setEnabled(true);
 
-        const int droppedBefore = ErrorReport::droppedCount();
+        const int droppedBefore = ErrorReport::TestSeam::droppedCount();
         int ticksAtOpen = -1;
         int ticksWhileOpen = 0;
         int boxes = 0;
@@ -182,10 +182,10 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         watcher.start(5);
-        QVERIFY(QTest::qWaitFor([&] { return closed && !ErrorReport::isOpen(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return closed && !ErrorReport::TestSeam::isOpen(); }, 20000));
         QVERIFY(ticksWhileOpen >= 20);
         QCOMPARE(boxes, 1);
-        QVERIFY(ErrorReport::droppedCount() - droppedBefore >= ticksWhileOpen - 1);
+        QVERIFY(ErrorReport::TestSeam::droppedCount() - droppedBefore >= ticksWhileOpen - 1);
 
         form->BPlay->click();
         QVERIFY(form->Timer1->Enabled());

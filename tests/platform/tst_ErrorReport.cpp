@@ -1,5 +1,7 @@
 #include "platform/ErrorReport.h"
+#include "platform/ErrorReportTestSeam.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ProgramEnd.h"
 #include "tests/support/ModalReport.h"
 
 #include <QTest>
@@ -56,10 +58,10 @@ private slots:
     // An error raised while a report is open does not open a second box.
     void errorsWhileOpenAreDropped()
     {
-        const int droppedBefore = ErrorReport::droppedCount();
+        const int droppedBefore = ErrorReport::TestSeam::droppedCount();
         int boxesWhileOpen = -1;
         QTimer::singleShot(0, [&] {
-            QVERIFY(QTest::qWaitFor([] { return ErrorReport::isOpen(); }, 2000));
+            QVERIFY(QTest::qWaitFor([] { return ErrorReport::TestSeam::isOpen(); }, 2000));
             ErrorReport::showText("second");
             ErrorReport::showText("third");
             boxesWhileOpen = 0;
@@ -69,8 +71,8 @@ private slots:
         const ShownReport report = closeReportOpenedBy([] { ErrorReport::showText("first"); });
         QCOMPARE(report.text, "first");
         QCOMPARE(boxesWhileOpen, 1);
-        QCOMPARE(ErrorReport::droppedCount(), droppedBefore + 2);
-        QVERIFY(!ErrorReport::isOpen());
+        QCOMPARE(ErrorReport::TestSeam::droppedCount(), droppedBefore + 2);
+        QVERIFY(!ErrorReport::TestSeam::isOpen());
     }
 
     void guardedHandlerReportsAndCarriesOn()
@@ -90,6 +92,27 @@ private slots:
         const ShownReport report = closeReportOpenedBy([] { runGuarded([] { throw 7; }); });
         QVERIFY(report.shown);
         QCOMPARE(report.text, QString());
+    }
+
+    // Last: once the program is asked to end, no report opens any more.
+    void quitShortcutInAReportEndsTheProgram()
+    {
+        bool pressed = false;
+        QTimer::singleShot(0, [&] {
+            QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget(); }, 5000));
+            QWidget* box = QApplication::activeModalWidget();
+            box->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            pressed = true;
+            QTest::keyClick(box->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+            // Leaves the report open if the key did nothing, so the test ends.
+            if (ErrorReport::TestSeam::isOpen())
+                ErrorReport::closeOpenReport();
+        });
+        ErrorReport::showText("covering the window");
+        QVERIFY(pressed);
+        QVERIFY(!ErrorReport::TestSeam::isOpen());
+        QVERIFY(ProgramEnd::isRequested());
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ErrorReport.h"
+#include "platform/ErrorReportTestSeam.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,7 +52,7 @@ inline ShownReport closeReportOpenedBy(const std::function<void()>& action)
     poll.start();
     action();
     // A handler's report opens once it has returned to the event loop.
-    report.settled = QTest::qWaitFor([] { return !ErrorReport::isBusy(); }, 10000);
+    report.settled = QTest::qWaitFor([] { return !ErrorReport::TestSeam::isBusy(); }, 10000);
     poll.stop();
     return report;
 }

@@ -9,16 +9,16 @@
 // A private X display for one end-to-end test: an Xvfb server on a free
 // display number (Xvfb picks it and writes it to standard output), stopped
 // when the object goes. It keeps its state, such as the resources set on its
-// root window, when its last client leaves (-noreset). Commands run through it see DISPLAY set to
-// it.
+// root window, when its last client leaves (-noreset). Commands run through
+// it see DISPLAY set to it.
 class XvfbDisplay
 {
 public:
-    // The screen is `screen` pixels large at 24 bits.
-    explicit XvfbDisplay(QSize screen = QSize(1280, 1024))
+    // The screen is `screen` pixels large at `depth` bits a pixel.
+    explicit XvfbDisplay(QSize screen = QSize(1280, 1024), int depth = 24)
     {
         const QString geometry
-            = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
+            = QStringLiteral("%1x%2x%3").arg(screen.width()).arg(screen.height()).arg(depth);
         m_server.setProgram(QStringLiteral("Xvfb"));
         m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
                                QStringLiteral("-screen"), QStringLiteral("0"), geometry,

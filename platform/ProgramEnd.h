@@ -1,0 +1,15 @@
+#pragma once
+
+// A request to end the program that can come from outside the window (a
+// termination signal) or from a window the user cannot otherwise leave (the
+// main window closed while an error report covers it). It is never lost: an
+// open report closes, a running message loop stops, and a loop that starts
+// later does not run at all. The program then ends with exit code 0.
+namespace ProgramEnd {
+
+void request();
+
+// Whether an end was requested; start-up asks before it runs the message loop.
+bool isRequested();
+
+} // namespace ProgramEnd

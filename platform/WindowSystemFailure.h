@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+// What the program says when the window system fails it. Qt reports a
+// display it cannot open, a platform it cannot load or a screen it cannot
+// find with a few messages and then a fatal one that would abort; a thread
+// it cannot start with a warning, after which it waits for ever. The program
+// says instead, in one line on standard error, what failed, and ends: with
+// exit code 1 while no window could be shown yet, with 0 once one was.
+//
+// The handler stays installed for the whole run. While the application
+// object is being made, Qt's other messages are held back, since a failure
+// there makes them noise; once start-up got that far they are passed on to
+// the previous handler, and from then on every message goes straight there.
+namespace WindowSystemFailure {
+
+// One message as Qt gave it.
+struct Message
+{
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+
+// Before the application object exists.
+void install();
+
+// The program holds Qt's messages back until its window is shown, so that
+// a window that cannot be shown leaves the one line alone on standard error.
+void holdUntilWindowShown();
+
+// Right after the application object exists: the held messages go out,
+// unless they are held until the window is shown.
+void applicationMade();
+
+// A window has been shown: held messages go out, and a failure from now on
+// ends with exit code 0.
+void windowShown();
+
+// The line's cause among the messages that came before and with the fatal
+// one, in this order: a fatal message that names its own cause; the last
+// critical one; the last warning of a platform plugin (qt.qpa.*, but not the
+// plugin loader's); the last warning of the plugin loader; the fatal
+// message's first line. Debug and info messages are never chosen.
+QString causeOf(const std::vector<Message>& messages);
+
+} // namespace WindowSystemFailure

@@ -1,0 +1,104 @@
+// trelvane-seams <case>
+//
+// The program as it ships (the same start-up, window and handlers), put
+// into one of the states the end-to-end tests need and cannot reach from
+// outside:
+//   playing               playing path 1 at 10 ms a frame, with Repeat
+//   startup-report        a start-up error: its report is open
+//   startup-report-fails  a start-up error whose report fails to show
+//   handler-report        Play with no system timer left: a handler's report
+//   error-every-tick      playing at 10 ms, and every tick also throws
+//   blocked               the signals caught, and the main thread stuck
+//                         outside any event loop (as inside the platform)
+
+#include "app/Startup.h"
+#include "main/TFormMain.h"
+#include "platform/CheckBox.h"
+#include "platform/ErrorReportTestSeam.h"
+#include "platform/GlyphButton.h"
+#include "platform/HandlerGuard.h"
+#include "platform/SystemTimers.h"
+#include "platform/TerminationSignals.h"
+#include "platform/Timer.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+const char* seamCase = "";
+
+bool is(const char* name)
+{
+    return std::strcmp(seamCase, name) == 0;
+}
+
+class NoTimersLeft final : public SystemTimers
+{
+public:
+    int start(QObject&, int) override { return 0; }
+    void stop(QObject&, int) override {}
+};
+
+struct FailingTick : QObject
+{
+    void tick(QObject*) { throw std::runtime_error("Tick failed"); }
+};
+
+void playFast()
+{
+    for (int i = 0; i < 49; ++i)
+        FormMain->BMinus->click();
+    FormMain->CheckBoxRepeat->setChecked(true);
+    FormMain->BPlay->click();
+}
+
+// Runs once the application object exists; the window is there by the time
+// the first event loop runs the queued steps.
+void arrangeCase()
+{
+    QTimer::singleShot(0, [] {
+        if (!FormMain)
+            return;
+        if (is("playing")) {
+            playFast();
+        } else if (is("handler-report")) {
+            static NoTimersLeft none;
+            SystemTimers::install(&none);
+            FormMain->BPlay->click();
+        } else if (is("error-every-tick")) {
+            auto* failing = new FailingTick;
+            failing->setParent(FormMain);
+            QObject::connect(FormMain->Timer1, &Timer::tick,
+                             guardedHandler(failing, &FailingTick::tick, FormMain->Timer1));
+            playFast();
+        }
+    });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(arrangeCase)
+
+int main(int argc, char** argv)
+{
+    seamCase = argc > 1 ? argv[1] : "";
+    if (is("blocked")) {
+        TerminationSignals::catchSignals();
+        std::puts("blocked");
+        std::fflush(stdout);
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    if (is("startup-report-fails"))
+        ErrorReport::TestSeam::setShowingFails(true);
+    if (is("startup-report") || is("startup-report-fails"))
+        return runTrelvane(argv[0], PictureLibrary(QStringLiteral("/nonexistent-pictures")));
+    return runTrelvane(argv[0]);
+}
