@@ -32,7 +32,8 @@ unsigned internAtom(xcb_connection_t* connection, const char* name)
 CloseUnderReport::CloseUnderReport(QWidget& window) : m_window(window)
 {
 #if defined(TRELVANE_HAS_XCB)
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection()) {
         m_protocols = internAtom(x11->connection(), "WM_PROTOCOLS");
         m_deleteWindow = internAtom(x11->connection(), "WM_DELETE_WINDOW");
     }

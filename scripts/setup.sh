@@ -10,6 +10,8 @@ set -euo pipefail
 # What building and running the program needs.
 run_packages=(
     g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev
+    # The window's close request under an open report is read from X itself
+    libxcb1-dev
     # Fonts that stand in for the Windows fonts of the window
     fonts-liberation2 fonts-comfortaa
 )
@@ -17,7 +19,9 @@ run_packages=(
 # What the tests need besides. One group a line; add new ones where they fit.
 test_packages=(
     # A real X display for the end-to-end tests, and tools that drive and read it
-    xvfb xauth x11-utils xdotool imagemagick libxcb1-dev
+    xvfb xauth x11-utils xdotool imagemagick
+    # dbus-launch, which the no-session-bus test makes sure is never started
+    dbus-x11
     # The layout check of the C++ files
     clang-format
     # The desktop themes the style tests run the window under

@@ -71,7 +71,11 @@ public:
         });
     }
 
-    void start() { m_process.start(); }
+    void start()
+    {
+        m_process.start();
+        m_process.waitForStarted(5000);
+    }
     qint64 pid() const { return m_process.processId(); }
     bool running() const { return m_process.state() == QProcess::Running; }
     void signal(int number) const { ::kill(pid_t(m_process.processId()), number); }
@@ -264,7 +268,8 @@ private slots:
                 return info.contains("Width: 2044") && info.contains("Height: 1490");
             },
             10000));
-        QVERIFY(run.running());
+        if (!run.running())
+            QFAIL(qPrintable(run.waitForEnd().describe()));
         const qint64 peak = peakResidentKilobytes(run.pid());
         QVERIFY2(peak > 0 && peak < 400 * 1024, qPrintable(QString::number(peak)));
         QVERIFY(!display->run(QStringLiteral(X11_CLOSE_WINDOW), {window}).isNull());
