@@ -15,6 +15,7 @@ build_dir=build/bench
 runs=${TRELVANE_BENCH_RUNS:-9}
 desktop_runs=${TRELVANE_BENCH_DESKTOP_RUNS:-5}
 
+scripts/setup.sh --bench >&2
 echo "bench: building the bench preset in $build_dir" >&2
 cmake --preset bench >&2
 cmake --build --preset bench -j2 >&2

@@ -28,14 +28,21 @@ test_packages=(
     qt6-gtk-platformtheme gnome-themes-extra qt6ct
     # Installing and packaging checks; cpack's dependency scan needs dpkg-dev and file
     desktop-file-utils appstream dpkg-dev file lintian man-db
+    # The benchmark of the real program on a desktop compiles with the tests
+    libxcb-xtest0-dev libxcb-damage0-dev
 )
+
+# What scripts/bench.sh needs besides: a window manager, and perf for the
+# start-up phases.
+bench_packages=(openbox linux-perf)
 
 packages=("${run_packages[@]}")
 case "${1:-}" in
     --tests) packages+=("${test_packages[@]}") ;;
+    --bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
     "") ;;
     *)
-        echo "usage: scripts/setup.sh [--tests]" >&2
+        echo "usage: scripts/setup.sh [--tests | --bench]" >&2
         exit 2
         ;;
 esac
