@@ -1,5 +1,7 @@
 #include "bench/desktop/DesktopSession.h"
 
+#include "bench/support/XcbDisplay.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -12,12 +14,8 @@
 
 namespace {
 
-template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> Owned<Reply> own(Reply* reply)
-{
-    return Owned<Reply>(reply, &std::free);
-}
+using XcbDisplay::own;
+using XcbDisplay::Owned;
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
@@ -34,16 +32,9 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 
 DesktopSession::DesktopSession()
 {
-    int screenNumber = 0;
-    m_connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(m_connection)) {
-        xcb_disconnect(m_connection);
-        throw std::runtime_error("cannot connect to the X display in $DISPLAY");
-    }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
-    for (int i = 0; i < screenNumber; ++i)
-        xcb_screen_next(&screens);
-    m_root = screens.data->root;
+    const XcbDisplay::Connection display = XcbDisplay::connect();
+    m_connection = display.connection;
+    m_root = display.root;
     m_pidAtom = atom(m_connection, "_NET_WM_PID");
     m_clientListAtom = atom(m_connection, "_NET_CLIENT_LIST");
 
