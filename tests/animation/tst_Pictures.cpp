@@ -200,13 +200,18 @@ private slots:
         };
         for (int tick = 0; tick < ticks; ++tick) {
             form->Timer1Timer(nullptr);
-            QVERIFY2(QTest::qWaitFor(screenIsFresh, 2000),
-                     qPrintable(QStringLiteral("tick %1: ").arg(tick) + *difference));
+            // Waited for before the message is made: QVERIFY2 may build its
+            // message first, while the wait still changes `difference`.
+            const bool fresh = QTest::qWaitFor(screenIsFresh, 2000);
+            QVERIFY2(
+                fresh,
+                qPrintable(QStringLiteral("tick %1: ").arg(tick) + difference.value_or(QString())));
         }
         if (switchToPath >= 0) {
             form->RadioGroup1->item(switchToPath)->click();
             form->Timer1Timer(nullptr);
-            QVERIFY2(QTest::qWaitFor(screenIsFresh, 2000), qPrintable(*difference));
+            const bool fresh = QTest::qWaitFor(screenIsFresh, 2000);
+            QVERIFY2(fresh, qPrintable(difference.value_or(QString())));
         }
         QCOMPARE(FrameIndex,
                  switchToPath >= 0 ? 1

@@ -217,6 +217,10 @@ private slots:
     // with 0, or with 1 and one line; never by a signal, never a hang.
     void memoryLimitScan()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer maps its shadow memory at start, so an address-space limit "
+              "ends a sanitized program before any of its own code runs");
+#endif
         for (rlim_t megabytes = 100; megabytes <= 700; megabytes += 50) {
             Run run(*display, Program);
             run.limitAddressSpace(megabytes << 20);

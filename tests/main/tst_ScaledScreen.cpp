@@ -105,12 +105,13 @@ private slots:
         const QRect frameArea(FrameArea.topLeft() * factor, FrameArea.size() * factor);
         const QImage expected = stretchNearest(firstFrame(), frameArea.size());
         QImage shot;
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         shot = program.screenshot();
-                         return !shot.isNull() && !firstDifference(shot.copy(frameArea), expected);
-                     },
-                     15000),
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                shot = program.screenshot();
+                return !shot.isNull() && !firstDifference(shot.copy(frameArea), expected);
+            },
+            15000);
+        QVERIFY2(shown,
                  qPrintable(firstDifference(shot.copy(frameArea), expected).value_or("no shot")));
 
         // The marker's white inside is columns 3 to 9 and rows 6 to 12 of its
