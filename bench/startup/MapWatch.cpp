@@ -103,12 +103,7 @@ bool MapWatch::waitForEvent(Stopwatch::Clock::time_point deadline)
 
 long MapWatch::windowPid(xcb_window_t window)
 {
-    auto reply = own(xcb_get_property_reply(
-        m_connection, xcb_get_property(m_connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1),
-        nullptr));
-    if (!reply || xcb_get_property_value_length(reply.get()) != 4)
-        return -1;
-    return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return XcbDisplay::windowPid(m_connection, m_pidAtom, window);
 }
 
 bool MapWatch::showsAnything(const Mapped& window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -37,6 +38,18 @@ inline Connection connect()
     for (int i = 0; i < screenNumber; ++i)
         xcb_screen_next(&screens);
     return {connection, screens.data->root};
+}
+
+// The process id a window's owner put in its _NET_WM_PID property (the atom
+// `pidAtom`), or -1 when it has none.
+inline long windowPid(xcb_connection_t* connection, xcb_atom_t pidAtom, xcb_window_t window)
+{
+    auto reply = own(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1),
+        nullptr));
+    if (!reply || xcb_get_property_value_length(reply.get()) != 4)
+        return -1;
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
 }
 
 } // namespace XcbDisplay
