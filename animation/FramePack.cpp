@@ -34,6 +34,9 @@ void putLength(std::vector<std::uint8_t>& out, std::uint32_t value)
 }
 
 // Reads from a pack, failing on any read past its end.
+// Runs up to this length are written as one fixed-length store.
+constexpr std::size_t ShortRun = 32;
+
 class Cursor
 {
 public:
@@ -180,15 +183,24 @@ void Reader::decodeAll(std::span<std::uint32_t* const> output) const
     for (std::size_t s = 0; s < m_frameCounts.size(); ++s) {
         std::uint32_t* pixel = output[s];
         for (int frame = 0; frame < m_frameCounts[s]; ++frame) {
-            std::size_t left = pixelsPerFrame;
-            while (left > 0) {
+            std::uint32_t* const frameEnd = pixel + pixelsPerFrame;
+            while (pixel < frameEnd) {
                 const std::uint8_t index = cursor.byte();
                 const std::size_t run = std::size_t{cursor.length()} + 1;
+                const auto left = static_cast<std::size_t>(frameEnd - pixel);
                 if (index >= m_palette.size() || run > left)
                     damaged();
-                std::fill_n(pixel, run, m_palette[index]);
+                const std::uint32_t colour = m_palette[index];
+                if (run <= ShortRun && left >= ShortRun) {
+                    // Most runs are short: a fixed-length store the compiler
+                    // turns into a few vector moves beats a loop of unknown
+                    // length. What it writes past the run lies inside the
+                    // frame, where the runs that follow overwrite it.
+                    std::fill_n(pixel, ShortRun, colour);
+                } else {
+                    std::fill_n(pixel, run, colour);
+                }
                 pixel += run;
-                left -= run;
             }
         }
     }

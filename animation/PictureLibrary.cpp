@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QImageReader>
 #include <QPixmap>
 
 #include <stdexcept>
@@ -48,8 +49,7 @@ void PictureLibrary::loadFrames(std::span<FrameSequence* const> sequences) const
         && pack.sequenceCount() == static_cast<int>(sequences.size());
     if (!fitsTrack)
         throw std::runtime_error("The built-in pictures are damaged");
-    // One block for all frames, so that it is a whole number of huge pages
-    // with nothing left over at the end of each sequence.
+    // One block for all frames, whose pages are made in one pass.
     std::size_t pixels = 0;
     for (std::size_t s = 0; s < sequences.size(); ++s) {
         const int frames = pack.frameCount(static_cast<int>(s));
@@ -95,7 +95,12 @@ QIcon PictureLibrary::applicationIcon() const
 QImage PictureLibrary::image(const QString& relativePath) const
 {
     const QString path = m_root + QLatin1Char('/') + relativePath;
-    QImage picture(path);
+    // Every built-in picture is a PNG, which Qt reads itself. Guessing the
+    // format would load every image format plugin installed, only to ask
+    // each whether it reads PNG: time and memory at every start.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
     if (picture.isNull())
         missing(path);
     return picture;

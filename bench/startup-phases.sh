@@ -58,8 +58,8 @@ probe tv_trelvane main "$trelvane" "main"
 probe tv_trelvane qapp_made "$trelvane" "Application::configure(QApplication&)"
 probe tv_trelvane configured "$trelvane" "Application::configure(QApplication&)" "%return"
 probe tv_trelvane window "$trelvane" "TFormMain::TFormMain(PictureLibrary const&)"
-probe tv_trelvane widgets "$trelvane" "TFormMain::buildComponents()"
-probe tv_trelvane widgets_done "$trelvane" "TFormMain::buildComponents()" "%return"
+probe tv_trelvane widgets "$trelvane" "TFormMain::buildComponents(int)"
+probe tv_trelvane widgets_done "$trelvane" "TFormMain::buildComponents(int)" "%return"
 probe tv_trelvane decode "$trelvane" "PictureLibrary::loadFrames(std::span<FrameSequence* const, 18446744073709551615ul>) const"
 probe tv_trelvane decode_done "$trelvane" "PictureLibrary::loadFrames(std::span<FrameSequence* const, 18446744073709551615ul>) const" "%return"
 probe tv_trelvane pictures_done "$trelvane" "TFormMain::loadPictures(PictureLibrary const&)" "%return"
@@ -120,13 +120,14 @@ awk -v runs="$runs" '
         label["qapp_made"] = "main() to QApplication made: platform plugin, X connection"
         label["configured"] = "style and font substitutes"
         label["fonts"] = "font database (fontconfig) read, from"
+        label["window"] = "start-up checks and signals, up to the window constructor"
         label["widgets"] = "building the widgets, from"
         label["decode"] = "decoding the frames, from"
         label["pictures_done"] = "path picture, glyphs and icons"
         label["window_done"] = "rest of the window: tab order, handlers, first frame"
         label["flush"] = "show, window created and mapped, first paint flushed"
-        split("main qapp_made configured fonts widgets decode pictures_done window_done flush", rows, " ")
-        for (r = 1; r <= 9; r++) {
+        split("main qapp_made configured fonts window widgets decode pictures_done window_done flush", rows, " ")
+        for (r = 1; r <= 10; r++) {
             row = rows[r]
             line = "| Start-up step: " label[row] " |"
             for (kk = 1; kk <= 2; kk++) {
@@ -139,6 +140,7 @@ awk -v runs="$runs" '
                     else if (row == "main") { s = 0; e = at[k, "main", i] }
                     else if (row == "qapp_made") { s = at[k, "main", i]; e = at[k, "qapp_made", i] }
                     else if (row == "configured") { s = at[k, "qapp_made", i]; e = at[k, "configured", i] }
+                    else if (row == "window") { s = at[k, "configured", i]; e = at[k, "window", i] }
                     else if (row == "pictures_done") { s = at[k, "decode_done", i]; e = at[k, "pictures_done", i] }
                     else if (row == "window_done") { s = at[k, "pictures_done", i]; e = at[k, "window_done", i] }
                     else { s = (k == "trelvane") ? at[k, "window_done", i] : 0; e = at[k, "flush", i] }

@@ -14,8 +14,6 @@ namespace LargeBlock {
 
 namespace {
 
-constexpr std::size_t HugePage = std::size_t{2} << 20;
-
 std::size_t pageSize()
 {
     static const auto size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
@@ -38,27 +36,18 @@ void Release::operator()(void*) const noexcept
 
 Pointer allocate(std::size_t size)
 {
-    // Whole huge pages, on a huge-page boundary: map a little more than
-    // needed and give back what lies outside the aligned part.
-    const std::size_t length = roundUp(size == 0 ? 1 : size, HugePage);
-    void* mapped = mmap(nullptr, length + HugePage, PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const std::size_t length = roundUp(size == 0 ? 1 : size, pageSize());
+    void* mapped
+        = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
-    auto* start = static_cast<char*>(mapped);
-    auto* aligned
-        = reinterpret_cast<char*>(roundUp(reinterpret_cast<std::size_t>(start), HugePage));
-    const auto head = static_cast<std::size_t>(aligned - start);
-    const std::size_t tail = HugePage - head;
-    // Should the system refuse to trim, the whole mapping stays and is given
-    // back as one.
-    Release release{mapped, length + HugePage};
-    if ((head == 0 || munmap(start, head) == 0)
-        && (tail == 0 || munmap(aligned + length, tail) == 0))
-        release = Release{aligned, length};
-    // Only advice: without huge pages the block still works with small ones.
-    madvise(aligned, length, MADV_HUGEPAGE);
-    return Pointer(aligned, release);
+    // The whole block is written right after this, so its pages are made in
+    // one pass rather than one fault at a time; a refusal (an older kernel,
+    // memory short) only leaves that to the faults. Small pages on purpose:
+    // huge ones, which the system may first have to gather (or, in a virtual
+    // machine, get back from the host), made start-up slower and uneven.
+    madvise(mapped, length, MADV_POPULATE_WRITE);
+    return Pointer(mapped, Release{mapped, length});
 }
 
 void forget(const void* data, std::size_t size) noexcept

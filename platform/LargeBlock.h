@@ -6,8 +6,8 @@
 // Memory for large pictures that are written once and then only read, and
 // the release of pages that have been read for the last time. The first
 // touch of fresh memory costs a page fault per page, which for tens of
-// megabytes of 4 KiB pages is most of the time spent filling them; where the
-// system has huge pages, a block asks for them.
+// megabytes is most of the time spent filling them, so a block has all its
+// pages made in one pass before it is handed out.
 namespace LargeBlock {
 
 // Gives a block back: the whole region that was mapped for it, which may be

@@ -1,5 +1,6 @@
 #include "platform/PixelStretch.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -9,13 +10,42 @@ namespace {
 
 // The source index under the centre of each target index, in integers so
 // that no rounding can move a sample.
-std::vector<int> sourceIndices(int sourceLength, int targetLength)
+std::vector<int> computeSourceIndices(int sourceLength, int targetLength)
 {
     std::vector<int> indices(static_cast<std::size_t>(targetLength));
     for (int t = 0; t < targetLength; ++t) {
         const long long numerator = (2LL * t + 1) * sourceLength;
         indices[static_cast<std::size_t>(t)] = static_cast<int>(numerator / (2LL * targetLength));
     }
+    return indices;
+}
+
+// The source column under each target column and the source row under each
+// target row.
+struct Indices
+{
+    QSize source;
+    QSize target;
+    std::vector<int> columns;
+    std::vector<int> rows;
+};
+
+// The same few stretches are asked for at every paint (a frame's, the path
+// picture's), and making their tables costs more than a small stretch
+// itself, so the last ones made are kept.
+const Indices& indicesFor(QSize source, QSize target)
+{
+    constexpr std::size_t Kept = 4;
+    thread_local std::array<Indices, Kept> kept;
+    thread_local std::size_t nextToReplace = 0;
+    for (const Indices& indices : kept) {
+        if (indices.source == source && indices.target == target)
+            return indices;
+    }
+    Indices& indices = kept[nextToReplace];
+    nextToReplace = (nextToReplace + 1) % Kept;
+    indices = {source, target, computeSourceIndices(source.width(), target.width()),
+               computeSourceIndices(source.height(), target.height())};
     return indices;
 }
 
@@ -50,8 +80,9 @@ void stretchInto(const QImage& source, QSize target, QImage& result)
     if (result.isNull())
         return;
 
-    const std::vector<int> columns = sourceIndices(pixels.width(), target.width());
-    const std::vector<int> rows = sourceIndices(pixels.height(), target.height());
+    const Indices& indices = indicesFor(pixels.size(), target);
+    const std::vector<int>& columns = indices.columns;
+    const std::vector<int>& rows = indices.rows;
     const auto rowBytes = static_cast<std::size_t>(target.width()) * sizeof(std::uint32_t);
     uchar* const first = result.bits();
     const qsizetype stride = result.bytesPerLine();
@@ -85,8 +116,9 @@ bool stretchAreaInto(const QImage& source, QSize target, const QRect& area, QIma
     if (clipped.isEmpty())
         return true;
 
-    const std::vector<int> columns = sourceIndices(source.width(), target.width());
-    const std::vector<int> rows = sourceIndices(source.height(), target.height());
+    const Indices& indices = indicesFor(source.size(), target);
+    const std::vector<int>& columns = indices.columns;
+    const std::vector<int>& rows = indices.rows;
     const auto rowBytes = static_cast<std::size_t>(clipped.width()) * sizeof(std::uint32_t);
     uchar* const first = destination.bits();
     const qsizetype stride = destination.bytesPerLine();

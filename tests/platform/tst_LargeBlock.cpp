@@ -20,8 +20,8 @@ private slots:
         QTest::addColumn<qulonglong>("size");
         QTest::newRow("nothing") << qulonglong{0};
         QTest::newRow("one byte") << qulonglong{1};
-        QTest::newRow("one huge page") << qulonglong{2} * 1024 * 1024;
-        QTest::newRow("just over one huge page") << qulonglong{2} * 1024 * 1024 + 1;
+        QTest::newRow("2 MiB, a whole number of pages") << qulonglong{2} * 1024 * 1024;
+        QTest::newRow("just over 2 MiB") << qulonglong{2} * 1024 * 1024 + 1;
     }
 
     void blockIsWritableAndAligned()
