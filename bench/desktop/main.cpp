@@ -241,13 +241,13 @@ int main(int argc, char** argv)
                              "%s, X server %s",
                              spread(reference.own, " %", 2).c_str(),
                              spread(reference.server, " %", 2).c_str()),
-            TableRow::format("program %+.2f %% of a core, X server %+.2f %% beside the bare "
-                             "window (medians); idle %.2f %% and %.2f %%; target: program at "
-                             "most 3 %%",
-                             Statistics::median(program.own) - Statistics::median(reference.own),
-                             Statistics::median(program.server)
-                                 - Statistics::median(reference.server),
-                             Statistics::median(program.idle), Statistics::median(reference.idle)));
+            TableRow::format(
+                "program %+.2f %% of a core, X server %+.2f %% beside the bare "
+                "window (medians); idle: program %.2f %%, bare window %.2f %%; target: "
+                "program at most 3 %%",
+                Statistics::median(program.own) - Statistics::median(reference.own),
+                Statistics::median(program.server) - Statistics::median(reference.server),
+                Statistics::median(program.idle), Statistics::median(reference.idle)));
         TableRow::print(
             TableRow::format("Frames reaching the X server while playing at 10 ms (same runs)"),
             TableRow::format("%s frames/s, mean period %s", spread(program.rate, "", 1).c_str(),
