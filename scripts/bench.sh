@@ -81,7 +81,7 @@ trap 'kill "$wm_pid" 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; 
 sleep 1
 if [[ -x $bench/trelvane-bench-desktop ]]; then
     run_on_display "$bench/trelvane-bench-desktop" --runs "$desktop_runs" \
-        --server-pid "$xvfb_pid" "$build_dir/app/trelvane" \
+        --server-pid "$xvfb_pid" "$build_dir/app/trelvane" "$bench/trelvane-bench-bare-redraw" \
         || echo "bench: the desktop benchmark failed (see above)" >&2
 else
     echo "bench: trelvane-bench-desktop was not built; libxcb-xtest0-dev or libxcb-damage0-dev is missing" >&2

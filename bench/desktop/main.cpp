@@ -3,8 +3,11 @@
 // XTest (Repeat on, "+" until 10 ms a frame, Play), and watched from outside:
 // its CPU time and the X server's from the scheduler's counters, and each
 // tick as the moment the server draws a new frame into the frame display.
+// Beside it, run for run and the same way, the toolkit's floor: a bare
+// window that redraws a 288 x 288 picture at the frame display's place every
+// 10 ms once it is clicked.
 //
-//   trelvane-bench-desktop [--runs N] --server-pid PID <trelvane>
+//   trelvane-bench-desktop [--runs N] --server-pid PID <trelvane> <redrawing bare window>
 
 #include "bench/desktop/DesktopSession.h"
 #include "bench/startup/ChildProcess.h"
@@ -17,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,7 +70,54 @@ template <typename Work> CpuSpan cpuDuring(pid_t own, pid_t server, Work&& work)
             ProcessCpu::milliseconds(server) - serverBefore, wall.elapsedMs()};
 }
 
-Run measureOnce(DesktopSession& desktop, const std::string& program, pid_t server)
+// Clicks (x, y) of `window` until the server draws frames into the frame
+// display at the pace of playing: more than 100 in 1.5 s. Should a click be
+// lost, it is repeated; false when three were not enough.
+bool clickUntilFramesCome(DesktopSession& desktop, xcb_window_t window, int x, int y)
+{
+    desktop.watchDrawing(window, FrameArea);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        desktop.click(window, x, y);
+        if (desktop.drawingsDuring(1500ms).size() > 100)
+            return true;
+    }
+    return false;
+}
+
+// The first click into a window the manager has just mapped may only focus
+// it, so it goes to the empty ground of the window, in either program.
+void focusByClick(DesktopSession& desktop, xcb_window_t window)
+{
+    desktop.click(window, GroundX, GroundY);
+    std::this_thread::sleep_for(100ms);
+}
+
+// Repeat on, "+" until 10 ms a frame, Play, as a user does it.
+bool playTrelvane(DesktopSession& desktop, xcb_window_t window)
+{
+    focusByClick(desktop, window);
+    for (int i = 0; i < FasterClicks; ++i) {
+        desktop.click(window, FasterX, FasterY);
+        // Apart enough that no two clicks make a double click's timing
+        // matter; the button reacts to each press and release either way.
+        std::this_thread::sleep_for(5ms);
+    }
+    desktop.click(window, RepeatX, RepeatY);
+    // Path 1 has 67 frames: more than 100 in 1.5 s means Repeat is on too.
+    return clickUntilFramesCome(desktop, window, PlayX, PlayY);
+}
+
+// The bare window redraws from the first click into it that it receives.
+bool startBareRedrawing(DesktopSession& desktop, xcb_window_t window)
+{
+    focusByClick(desktop, window);
+    return clickUntilFramesCome(desktop, window, GroundX, GroundY);
+}
+
+using StartPlaying = std::function<bool(DesktopSession&, xcb_window_t)>;
+
+Run measureOnce(DesktopSession& desktop, const std::string& program, pid_t server,
+                const StartPlaying& startPlaying)
 {
     ChildProcess child(program);
     const auto window = desktop.waitForClient(child.pid(), 30s);
@@ -77,28 +129,8 @@ Run measureOnce(DesktopSession& desktop, const std::string& program, pid_t serve
     const CpuSpan idle = cpuDuring(child.pid(), server, [] { std::this_thread::sleep_for(Idle); });
     run.idleOwnPercent = idle.ownMs / idle.wallMs * 100;
 
-    // The first click into a window the manager has just mapped may only
-    // focus it, so it goes to the empty ground of the window.
-    desktop.click(*window, GroundX, GroundY);
-    std::this_thread::sleep_for(100ms);
-    for (int i = 0; i < FasterClicks; ++i) {
-        desktop.click(*window, FasterX, FasterY);
-        // Apart enough that no two clicks make a double click's timing
-        // matter; the button reacts to each press and release either way.
-        std::this_thread::sleep_for(5ms);
-    }
-    desktop.click(*window, RepeatX, RepeatY);
-    desktop.watchDrawing(*window, FrameArea);
-    // Should a click be lost all the same, Play is pressed again until the
-    // frames come.
-    bool playing = false;
-    for (int attempt = 0; attempt < 3 && !playing; ++attempt) {
-        desktop.click(*window, PlayX, PlayY);
-        // Path 1 has 67 frames: more than that means Repeat is on too.
-        playing = desktop.drawingsDuring(1500ms).size() > 100;
-    }
-    if (!playing && std::system("import -window root /tmp/wt13/dbg.png") >= 0)
-        throw std::runtime_error("the window does not play on with Repeat after the clicks");
+    if (!startPlaying(desktop, *window))
+        throw std::runtime_error(program + " does not play on after the clicks");
     std::vector<Stopwatch::Clock::time_point> ticks;
     const CpuSpan played
         = cpuDuring(child.pid(), server, [&] { ticks = desktop.drawingsDuring(Measured); });
@@ -115,19 +147,38 @@ Run measureOnce(DesktopSession& desktop, const std::string& program, pid_t serve
     }
     run.meanPeriodMs = Statistics::mean(periods);
     run.p99DeviationMs = Statistics::percentile(deviations, 99);
-    std::fprintf(stderr,
-                 "desktop: program %.2f %% (idle %.2f %%), X server %.2f %%, %.1f frames/s, "
-                 "mean period %.3f ms, p99 deviation %.3f ms\n",
-                 run.ownPercent, run.idleOwnPercent, run.serverPercent, run.ticksPerSecond,
-                 run.meanPeriodMs, run.p99DeviationMs);
     return run;
+}
+
+// The runs of one program, figure by figure.
+struct Series
+{
+    std::vector<double> own, server, idle, rate, meanPeriod, p99;
+
+    void add(const Run& run)
+    {
+        own.push_back(run.ownPercent);
+        server.push_back(run.serverPercent);
+        idle.push_back(run.idleOwnPercent);
+        rate.push_back(run.ticksPerSecond);
+        meanPeriod.push_back(run.meanPeriodMs);
+        p99.push_back(run.p99DeviationMs);
+    }
+};
+
+void report(const char* who, const Run& run)
+{
+    std::fprintf(stderr,
+                 "desktop: %s %.2f %% (idle %.2f %%), X server %.2f %%, %.1f frames/s, "
+                 "mean period %.3f ms, p99 deviation %.3f ms\n",
+                 who, run.ownPercent, run.idleOwnPercent, run.serverPercent, run.ticksPerSecond,
+                 run.meanPeriodMs, run.p99DeviationMs);
 }
 
 std::string spread(const std::vector<double>& values, const char* unit, int decimals)
 {
-    std::vector<double> sorted = values;
     return TableRow::format("%.*f%s (%.*f to %.*f)", decimals, Statistics::median(values), unit,
-                            decimals, *std::min_element(sorted.begin(), sorted.end()), decimals,
+                            decimals, *std::min_element(values.begin(), values.end()), decimals,
                             Statistics::maximum(values));
 }
 
@@ -137,7 +188,7 @@ int main(int argc, char** argv)
 {
     int runs = 5;
     pid_t server = 0;
-    std::string program;
+    std::vector<std::string> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--runs" && i + 1 < argc)
@@ -145,38 +196,66 @@ int main(int argc, char** argv)
         else if (argument == "--server-pid" && i + 1 < argc)
             server = static_cast<pid_t>(std::atol(argv[++i]));
         else
-            program = argument;
+            programs.push_back(argument);
     }
-    if (program.empty() || runs < 1 || server <= 0) {
-        std::fprintf(stderr, "usage: %s [--runs N] --server-pid PID <trelvane>\n", argv[0]);
+    if (programs.size() != 2 || runs < 1 || server <= 0) {
+        std::fprintf(stderr,
+                     "usage: %s [--runs N] --server-pid PID <trelvane> <redrawing bare window>\n",
+                     argv[0]);
         return 2;
     }
+    const std::string& trelvane = programs[0];
+    const std::string& bare = programs[1];
 
     try {
         DesktopSession desktop;
-        std::vector<double> own, serverShare, idle, rate, mean, p99;
+        Series program, reference;
         for (int i = 0; i < runs; ++i) {
-            const Run run = measureOnce(desktop, program, server);
-            own.push_back(run.ownPercent);
-            serverShare.push_back(run.serverPercent);
-            idle.push_back(run.idleOwnPercent);
-            rate.push_back(run.ticksPerSecond);
-            mean.push_back(run.meanPeriodMs);
-            p99.push_back(run.p99DeviationMs);
+            // Alternated, and in alternating order, so that a change in the
+            // machine's load falls on both alike.
+            const auto runProgram = [&] {
+                const Run run = measureOnce(desktop, trelvane, server, playTrelvane);
+                report("program", run);
+                program.add(run);
+            };
+            const auto runReference = [&] {
+                const Run run = measureOnce(desktop, bare, server, startBareRedrawing);
+                report("bare window", run);
+                reference.add(run);
+            };
+            if (i % 2 == 0) {
+                runProgram();
+                runReference();
+            } else {
+                runReference();
+                runProgram();
+            }
         }
         TableRow::print(
             TableRow::format("CPU while playing at 10 ms: the program under a window manager, "
                              "clicked through XTest, %lld s each, median (range) of %d runs",
                              static_cast<long long>(Measured.count()), runs),
-            spread(own, " % of a core", 2),
-            TableRow::format("idle window %s", spread(idle, " %", 2).c_str()),
-            TableRow::format("X server %s beside it (target: program at most 3 %%)",
-                             spread(serverShare, " %", 2).c_str()));
+            TableRow::format("%s, X server %s", spread(program.own, " % of a core", 2).c_str(),
+                             spread(program.server, " %", 2).c_str()),
+            TableRow::format("bare window redrawing 288x288 every 10 ms, run for run beside it: "
+                             "%s, X server %s",
+                             spread(reference.own, " %", 2).c_str(),
+                             spread(reference.server, " %", 2).c_str()),
+            TableRow::format(
+                "program %+.2f %% of a core, X server %+.2f %% beside the bare "
+                "window (medians); idle: program %.2f %%, bare window %.2f %%; target: "
+                "program at most 3 %%",
+                Statistics::median(program.own) - Statistics::median(reference.own),
+                Statistics::median(program.server) - Statistics::median(reference.server),
+                Statistics::median(program.idle), Statistics::median(reference.idle)));
         TableRow::print(
             TableRow::format("Frames reaching the X server while playing at 10 ms (same runs)"),
-            TableRow::format("%s frames/s, mean period %s", spread(rate, "", 1).c_str(),
-                             spread(mean, " ms", 3).c_str()),
-            "interval 10 ms", TableRow::format("p99 deviation %s", spread(p99, " ms", 3).c_str()));
+            TableRow::format("%s frames/s, mean period %s", spread(program.rate, "", 1).c_str(),
+                             spread(program.meanPeriod, " ms", 3).c_str()),
+            TableRow::format("interval 10 ms; bare window %s frames/s, p99 deviation %s",
+                             spread(reference.rate, "", 1).c_str(),
+                             spread(reference.p99, " ms", 3).c_str()),
+            TableRow::format("p99 deviation %s", spread(program.p99, " ms", 3).c_str()));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "desktop: %s\n", error.what());
         return 1;

@@ -4,6 +4,7 @@
 #include "animation/MarkerPlacement.h"
 #include "animation/ShowFrame.h"
 #include "bench/playback/PaintClock.h"
+#include "bench/playback/PlainRepaintBench.h"
 #include "bench/support/Statistics.h"
 #include "bench/support/Stopwatch.h"
 #include "bench/support/TableRow.h"
@@ -46,6 +47,10 @@ void runShowFrameBench(TFormMain& window, int passes)
     // Back to what the window showed before.
     showFrame(*window.Image, *window.ImageList1, 0);
 
+    // The same number of repaints of a plain widget, right after, on the
+    // same display: what any paint and flush of that size costs here.
+    const std::vector<double> plainMs = plainRepaintTimes(totalMs.size());
+
     const auto frames = totalMs.size() / static_cast<std::size_t>(passes);
     TableRow::print(
         TableRow::format("Show-frame + repaint of the stretched 288x288 Image, "
@@ -53,9 +58,12 @@ void runShowFrameBench(TFormMain& window, int passes)
                          frames, passes, qPrintable(QGuiApplication::platformName())),
         TableRow::format("mean %.3f ms, p99 %.3f ms", Statistics::mean(totalMs),
                          Statistics::percentile(totalMs, 99)),
-        TableRow::format("showFrame() alone mean %.3f ms, repaint() alone mean %.3f ms",
-                         Statistics::mean(showMs), Statistics::mean(repaintMs)),
-        TableRow::format("max %.3f ms; %.1f page faults a frame; target: mean at most 0.100 ms",
+        TableRow::format("plain QWidget repaint() of a 288x288 opaque child drawing a ready "
+                         "image 1:1, as many times: mean %.3f ms, p99 %.3f ms",
+                         Statistics::mean(plainMs), Statistics::percentile(plainMs, 99)),
+        TableRow::format("showFrame() alone mean %.3f ms, repaint() alone mean %.3f ms; max "
+                         "%.3f ms; %.1f page faults a frame; target: mean at most 0.100 ms",
+                         Statistics::mean(showMs), Statistics::mean(repaintMs),
                          Statistics::maximum(totalMs),
                          static_cast<double>(after.ru_minflt - before.ru_minflt)
                              / static_cast<double>(totalMs.size())));

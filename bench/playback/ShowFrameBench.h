@@ -5,7 +5,8 @@ class TFormMain;
 // The cost of putting one frame on show: showFrame() on the window's Image
 // followed by an immediate repaint of that 288 x 288 control, which stretches
 // the frame and hands it to the window system. Every frame of every path,
-// `passes` times; prints one table row.
+// `passes` times, then as many repaints of a plain widget as the toolkit's
+// floor beside it; prints one table row.
 void runShowFrameBench(TFormMain& window, int passes);
 
 // One tick's work as the timer's handler and the event loop do it, timed in

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <stdexcept>
@@ -11,16 +12,21 @@
 std::unique_ptr<TFormMain> showMainWindow()
 {
     auto window = std::make_unique<TFormMain>();
-    window->show();
+    showAndExpose(*window);
+    return window;
+}
+
+void showAndExpose(QWidget& window)
+{
+    window.show();
     QDeadlineTimer deadline(10000);
-    while (!window->windowHandle() || !window->windowHandle()->isExposed()) {
+    while (!window.windowHandle() || !window.windowHandle()->isExposed()) {
         if (deadline.hasExpired())
-            throw std::runtime_error("the main window was never exposed");
+            throw std::runtime_error("a window was never exposed");
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     // The first paint is posted when the window is exposed.
     runEventLoopFor(std::chrono::milliseconds(200));
-    return window;
 }
 
 void runEventLoopFor(std::chrono::milliseconds duration)

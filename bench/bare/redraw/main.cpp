@@ -1,0 +1,23 @@
+// The yardstick for the CPU time of playing: a bare window with the
+// program's application set-up that redraws a 288 x 288 picture every 10 ms
+// from the first click into it on, so that what trelvane costs beyond it is
+// its own. It takes no options; it runs until it is closed or terminated.
+
+#include "bench/bare/redraw/RedrawingWindow.h"
+#include "platform/Application.h"
+
+#include <QApplication>
+
+int main(int, char** argv)
+{
+    int argumentCount = 1;
+    char* arguments[] = {argv[0], nullptr};
+
+    Application::prepare();
+    QApplication application(argumentCount, arguments);
+    Application::configure(application);
+
+    RedrawingWindow window;
+    window.show();
+    return application.exec();
+}
