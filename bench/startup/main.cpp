@@ -28,6 +28,12 @@ constexpr int WindowHeight = 745;
 // Peak memory is read this long after the first paint, so that whatever the
 // program allocates right after showing itself is counted too.
 constexpr auto Settle = 500ms;
+// Each start begins this long after the one before it ended, as a user's
+// starts do. Right after a program exits, the memory it gave back is at hand
+// and fast to have again; a few seconds later (a virtual machine hands freed
+// memory back to its host within about two) it is not, and a start that came
+// straight after another would be measured with memory no user's start gets.
+constexpr auto Apart = 3s;
 
 struct Launch
 {
@@ -58,6 +64,7 @@ double megabytes(long kilobytes)
 
 Launch launch(MapWatch& watch, const std::string& program)
 {
+    std::this_thread::sleep_for(Apart);
     watch.discardPendingEvents();
     ChildProcess child(program);
     const auto mapped = watch.waitForMap(child.pid(), 30s);
