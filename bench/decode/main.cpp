@@ -158,22 +158,26 @@ int main(int argc, char** argv)
         const double copy = Statistics::median(copyMs);
         TableRow::print(
             TableRow::format("Decode of all pictures: 4 sequences (%d frames) + path picture + "
-                             "5 glyphs, into fresh memory (median of %d)",
+                             "5 glyphs, into fresh memory, median (range) of %d",
                              source.sequences[0].count() + source.sequences[1].count()
                                  + source.sequences[2].count() + source.sequences[3].count(),
                              runs),
-            TableRow::format("%.1f ms (frame pack %.1f ms, PNGs %.2f ms); first run %.1f ms", total,
-                             frames, total - frames, first.totalMs),
-            TableRow::format("memcpy of the same %.1f MB into fresh memory %.1f ms",
-                             static_cast<double>(bytes) / 1e6, copy),
+            TableRow::format("%s (frame pack %.1f ms, PNGs %.2f ms); first run %.1f ms",
+                             TableRow::spread(totalMs, " ms", 1).c_str(), frames, total - frames,
+                             first.totalMs),
+            TableRow::format("memcpy of the same %.1f MB into fresh memory %s",
+                             static_cast<double>(bytes) / 1e6,
+                             TableRow::spread(copyMs, " ms", 1).c_str()),
             TableRow::format("%.2f x memcpy", total / copy));
         const double warmDecode = Statistics::median(warmDecodeMs);
         const double warmCopy = Statistics::median(warmCopyMs);
         TableRow::print(
-            TableRow::format("Frame pack decode into touched memory, no page faults (median of %d)",
-                             runs),
-            TableRow::format("%.1f ms", warmDecode),
-            TableRow::format("memcpy into touched memory %.1f ms", warmCopy),
+            TableRow::format(
+                "Frame pack decode into touched memory, no page faults, median (range) of %d",
+                runs),
+            TableRow::spread(warmDecodeMs, " ms", 1),
+            TableRow::format("memcpy into touched memory %s",
+                             TableRow::spread(warmCopyMs, " ms", 1).c_str()),
             TableRow::format("%.2f x memcpy", warmDecode / warmCopy));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "decode: %s\n", error.what());

@@ -15,7 +15,6 @@
 #include "bench/support/Statistics.h"
 #include "bench/support/TableRow.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -175,13 +174,6 @@ void report(const char* who, const Run& run)
                  run.meanPeriodMs, run.p99DeviationMs);
 }
 
-std::string spread(const std::vector<double>& values, const char* unit, int decimals)
-{
-    return TableRow::format("%.*f%s (%.*f to %.*f)", decimals, Statistics::median(values), unit,
-                            decimals, *std::min_element(values.begin(), values.end()), decimals,
-                            Statistics::maximum(values));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -235,12 +227,13 @@ int main(int argc, char** argv)
             TableRow::format("CPU while playing at 10 ms: the program under a window manager, "
                              "clicked through XTest, %lld s each, median (range) of %d runs",
                              static_cast<long long>(Measured.count()), runs),
-            TableRow::format("%s, X server %s", spread(program.own, " % of a core", 2).c_str(),
-                             spread(program.server, " %", 2).c_str()),
+            TableRow::format("%s, X server %s",
+                             TableRow::spread(program.own, " % of a core", 2).c_str(),
+                             TableRow::spread(program.server, " %", 2).c_str()),
             TableRow::format("bare window redrawing 288x288 every 10 ms, run for run beside it: "
                              "%s, X server %s",
-                             spread(reference.own, " %", 2).c_str(),
-                             spread(reference.server, " %", 2).c_str()),
+                             TableRow::spread(reference.own, " %", 2).c_str(),
+                             TableRow::spread(reference.server, " %", 2).c_str()),
             TableRow::format(
                 "program %+.2f %% of a core, X server %+.2f %% beside the bare "
                 "window (medians); idle: program %.2f %%, bare window %.2f %%; target: "
@@ -250,12 +243,13 @@ int main(int argc, char** argv)
                 Statistics::median(program.idle), Statistics::median(reference.idle)));
         TableRow::print(
             TableRow::format("Frames reaching the X server while playing at 10 ms (same runs)"),
-            TableRow::format("%s frames/s, mean period %s", spread(program.rate, "", 1).c_str(),
-                             spread(program.meanPeriod, " ms", 3).c_str()),
+            TableRow::format("%s frames/s, mean period %s",
+                             TableRow::spread(program.rate, "", 1).c_str(),
+                             TableRow::spread(program.meanPeriod, " ms", 3).c_str()),
             TableRow::format("interval 10 ms; bare window %s frames/s, p99 deviation %s",
-                             spread(reference.rate, "", 1).c_str(),
-                             spread(reference.p99, " ms", 3).c_str()),
-            TableRow::format("p99 deviation %s", spread(program.p99, " ms", 3).c_str()));
+                             TableRow::spread(reference.rate, "", 1).c_str(),
+                             TableRow::spread(reference.p99, " ms", 3).c_str()),
+            TableRow::format("p99 deviation %s", TableRow::spread(program.p99, " ms", 3).c_str()));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "desktop: %s\n", error.what());
         return 1;

@@ -110,21 +110,24 @@ void printTable(const Series& trelvane, const Series& bare)
     const double mapped = Statistics::median(trelvane.mappedMs);
     const double bareMapped = Statistics::median(bare.mappedMs);
     TableRow::print(
-        TableRow::format("Start-up, exec to window mapped (median of %d)", runs),
-        TableRow::format("%.1f ms", mapped), TableRow::format("bare window %.1f ms", bareMapped),
+        TableRow::format("Start-up, exec to window mapped, median (range) of %d", runs),
+        TableRow::spread(trelvane.mappedMs, " ms", 1),
+        TableRow::format("bare window %s", TableRow::spread(bare.mappedMs, " ms", 1).c_str()),
         TableRow::format("%.2f x bare (target at most 1.5 x, aim 1.3 x)", mapped / bareMapped));
     const double painted = Statistics::median(trelvane.paintedMs);
     const double barePainted = Statistics::median(bare.paintedMs);
-    TableRow::print(TableRow::format("Start-up, exec to first paint (median of %d)", runs),
-                    TableRow::format("%.1f ms", painted),
-                    TableRow::format("bare window %.1f ms", barePainted),
-                    TableRow::format("%.2f x bare (target at most 1.25 x)", painted / barePainted));
+    TableRow::print(
+        TableRow::format("Start-up, exec to first paint, median (range) of %d", runs),
+        TableRow::spread(trelvane.paintedMs, " ms", 1),
+        TableRow::format("bare window %s", TableRow::spread(bare.paintedMs, " ms", 1).c_str()),
+        TableRow::format("%.2f x bare (target at most 1.25 x)", painted / barePainted));
     const double peak = Statistics::median(trelvane.peakMb);
     const double barePeak = Statistics::median(bare.peakMb);
     TableRow::print(
-        TableRow::format("Peak resident memory, VmHWM 0.5 s after first paint (median of %d)",
-                         runs),
-        TableRow::format("%.1f MB", peak), TableRow::format("bare window %.1f MB", barePeak),
+        TableRow::format(
+            "Peak resident memory, VmHWM 0.5 s after first paint, median (range) of %d", runs),
+        TableRow::spread(trelvane.peakMb, " MB", 1),
+        TableRow::format("bare window %s", TableRow::spread(bare.peakMb, " MB", 1).c_str()),
         TableRow::format(
             "+%.1f MB (target at most +45 MB); resident anon +%.1f, file +%.1f, shmem +%.1f MB",
             peak - barePeak, Statistics::median(trelvane.anonMb) - Statistics::median(bare.anonMb),

@@ -1,5 +1,8 @@
 #include "bench/support/TableRow.h"
 
+#include "bench/support/Statistics.h"
+
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -27,6 +30,13 @@ std::string format(const char* pattern, ...)
     std::vsnprintf(text.data(), text.size(), pattern, again);
     va_end(again);
     return text.data();
+}
+
+std::string spread(const std::vector<double>& values, const char* unit, int decimals)
+{
+    const double least = values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+    return format("%.*f%s (%.*f to %.*f)", decimals, Statistics::median(values), unit, decimals,
+                  least, decimals, Statistics::maximum(values));
 }
 
 } // namespace TableRow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The rows of the table that scripts/bench.sh prints: a Markdown table with
 // the columns Measure | Trelvane | Reference | Result. Each benchmark prints
@@ -13,5 +14,9 @@ void print(const std::string& measure, const std::string& trelvane, const std::s
 
 // printf-style formatting into a string.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
+
+// A series as its median and range, "12.3 ms (11.0 to 15.2)", with `unit`
+// after the median and `decimals` decimals throughout.
+std::string spread(const std::vector<double>& values, const char* unit, int decimals);
 
 } // namespace TableRow
