@@ -49,6 +49,33 @@ const Indices& indicesFor(QSize source, QSize target)
     return indices;
 }
 
+// Writes `area` of `source` stretched to `target` into `destination`, with
+// the target's top-left pixel at `origin`; the caller has checked that both
+// are 32 bits a pixel and that the area fits.
+void stretchRows(const QImage& source, QSize target, const QRect& area, QImage& destination,
+                 QPoint origin)
+{
+    const Indices& indices = indicesFor(source.size(), target);
+    const auto rowBytes = static_cast<std::size_t>(area.width()) * sizeof(std::uint32_t);
+    uchar* const first = destination.bits();
+    const qsizetype stride = destination.bytesPerLine();
+    int previousRow = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* to = reinterpret_cast<std::uint32_t*>(first + (origin.y() + y) * stride) + origin.x()
+            + area.left();
+        const int row = indices.rows[static_cast<std::size_t>(y)];
+        if (row == previousRow) {
+            // A row that repeats the one above is one copy, not a resampling.
+            std::memcpy(to, reinterpret_cast<const uchar*>(to) - stride, rowBytes);
+            continue;
+        }
+        previousRow = row;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(source.constScanLine(row));
+        for (int x = area.left(); x <= area.right(); ++x)
+            *to++ = from[indices.columns[static_cast<std::size_t>(x)]];
+    }
+}
+
 QImage::Format formatFor(const QImage& source)
 {
     return source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
@@ -80,27 +107,7 @@ void stretchInto(const QImage& source, QSize target, QImage& result)
     if (result.isNull())
         return;
 
-    const Indices& indices = indicesFor(pixels.size(), target);
-    const std::vector<int>& columns = indices.columns;
-    const std::vector<int>& rows = indices.rows;
-    const auto rowBytes = static_cast<std::size_t>(target.width()) * sizeof(std::uint32_t);
-    uchar* const first = result.bits();
-    const qsizetype stride = result.bytesPerLine();
-    int previousRow = -1;
-    for (int y = 0; y < target.height(); ++y) {
-        uchar* const line = first + y * stride;
-        const int row = rows[static_cast<std::size_t>(y)];
-        if (row == previousRow) {
-            // A row that repeats the one above is one copy, not a resampling.
-            std::memcpy(line, line - stride, rowBytes);
-            continue;
-        }
-        previousRow = row;
-        const auto* from = reinterpret_cast<const std::uint32_t*>(pixels.constScanLine(row));
-        auto* to = reinterpret_cast<std::uint32_t*>(line);
-        for (std::size_t x = 0; x < columns.size(); ++x)
-            to[x] = from[columns[x]];
-    }
+    stretchRows(pixels, target, QRect(QPoint(0, 0), target), result, QPoint(0, 0));
 }
 
 bool stretchAreaInto(const QImage& source, QSize target, const QRect& area, QImage& destination,
@@ -116,26 +123,7 @@ bool stretchAreaInto(const QImage& source, QSize target, const QRect& area, QIma
     if (clipped.isEmpty())
         return true;
 
-    const Indices& indices = indicesFor(source.size(), target);
-    const std::vector<int>& columns = indices.columns;
-    const std::vector<int>& rows = indices.rows;
-    const auto rowBytes = static_cast<std::size_t>(clipped.width()) * sizeof(std::uint32_t);
-    uchar* const first = destination.bits();
-    const qsizetype stride = destination.bytesPerLine();
-    int previousRow = -1;
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        auto* to = reinterpret_cast<std::uint32_t*>(first + (origin.y() + y) * stride) + origin.x()
-            + clipped.left();
-        const int row = rows[static_cast<std::size_t>(y)];
-        if (row == previousRow) {
-            std::memcpy(to, reinterpret_cast<const uchar*>(to) - stride, rowBytes);
-            continue;
-        }
-        previousRow = row;
-        const auto* from = reinterpret_cast<const std::uint32_t*>(source.constScanLine(row));
-        for (int x = clipped.left(); x <= clipped.right(); ++x)
-            *to++ = from[columns[static_cast<std::size_t>(x)]];
-    }
+    stretchRows(source, target, clipped, destination, origin);
     return true;
 }
 
