@@ -33,10 +33,12 @@ void putLength(std::vector<std::uint8_t>& out, std::uint32_t value)
     out.push_back(static_cast<std::uint8_t>(value));
 }
 
-// Reads from a pack, failing on any read past its end.
-// Runs up to this length are written as one fixed-length store.
-constexpr std::size_t ShortRun = 32;
+// Runs up to this length are written as one fixed-length store; at 16
+// pixels the decode runs at about the speed of a plain copy, at 32 a third
+// slower again.
+constexpr std::size_t ShortRun = 16;
 
+// Reads from a pack, failing on any read past its end.
 class Cursor
 {
 public:
