@@ -1,7 +1,7 @@
 #include "animation/MarkerPlacement.h"
 
-#include "animation/PointTrack.h"
-#include "platform/CircleShape.h"
+#include "core/PointTrack.h"
+#include "platform/controls/CircleShape.h"
 
 void placeMarker(CircleShape& marker, int path, int frame)
 {

@@ -1,11 +1,11 @@
 #include "animation/PictureLibrary.h"
 
 #include "ProjectFacts.h"
-#include "animation/FramePack.h"
+#include "core/FramePack.h"
 #include "animation/FrameSequence.h"
-#include "animation/PointTrack.h"
+#include "core/PointTrack.h"
 #include "assets/AssetNames.h"
-#include "platform/LargeBlock.h"
+#include "core/LargeBlock.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "animation/ShowFrame.h"
 
 #include "animation/FrameSequence.h"
-#include "platform/Picture.h"
+#include "platform/controls/Picture.h"
 
 void showFrame(Picture& display, const FrameSequence& frames, int k)
 {

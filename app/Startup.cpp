@@ -2,15 +2,15 @@
 
 #include "ProjectFacts.h"
 #include "main/TFormMain.h"
-#include "platform/AddressSpaceLimit.h"
-#include "platform/Application.h"
-#include "platform/CloseUnderReport.h"
-#include "platform/ErrorReport.h"
-#include "platform/ProgramEnd.h"
-#include "platform/SessionBus.h"
-#include "platform/TerminationSignals.h"
-#include "platform/ThreadStartCheck.h"
-#include "platform/WindowSystemFailure.h"
+#include "platform/process/AddressSpaceLimit.h"
+#include "platform/process/Application.h"
+#include "platform/process/CloseUnderReport.h"
+#include "platform/report/ErrorReport.h"
+#include "platform/process/ProgramEnd.h"
+#include "platform/process/SessionBus.h"
+#include "platform/process/TerminationSignals.h"
+#include "platform/process/ThreadStartCheck.h"
+#include "platform/process/WindowSystemFailure.h"
 
 #include <QApplication>
 #include <QScreen>

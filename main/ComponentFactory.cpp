@@ -1,17 +1,17 @@
 #include "main/ComponentFactory.h"
 
 #include "animation/FrameSequence.h"
-#include "platform/CheckBox.h"
-#include "platform/CircleShape.h"
-#include "platform/Form.h"
-#include "platform/FormAccessible.h"
-#include "platform/GlyphButton.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/Picture.h"
-#include "platform/RadioGroup.h"
-#include "platform/StatusBar.h"
-#include "platform/Timer.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/CircleShape.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/FormAccessible.h"
+#include "platform/controls/GlyphButton.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/Picture.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/controls/StatusBar.h"
+#include "platform/controls/Timer.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
 #include "main/FormMainDefinition.h"
 
-#include "platform/SystemColours.h"
+#include "platform/look/SystemColours.h"
 
 #include <array>
 #include <cstring>

@@ -2,10 +2,10 @@
 
 #include "animation/FrameSequence.h"
 #include "main/TFormMain.h"
-#include "platform/GlyphButton.h"
-#include "platform/Picture.h"
-#include "platform/RadioGroup.h"
-#include "platform/Timer.h"
+#include "platform/controls/GlyphButton.h"
+#include "platform/controls/Picture.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/controls/Timer.h"
 
 PlaybackDescriptions::PlaybackDescriptions(TFormMain& form) : QObject(&form), m_form(form)
 {

@@ -7,9 +7,9 @@
 #include "animation/MarkerPlacement.h"
 #include "animation/ShowFrame.h"
 #include "main/TFormMain.h"
-#include "platform/CheckBox.h"
-#include "platform/RadioGroup.h"
-#include "platform/Timer.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/controls/Timer.h"
 
 std::int32_t FrameIndex = 0;
 

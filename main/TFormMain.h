@@ -1,7 +1,7 @@
 #pragma once
 
 #include "animation/PictureLibrary.h"
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 #include <cstdint>
 

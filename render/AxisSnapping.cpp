@@ -1,6 +1,6 @@
 #include "render/AxisSnapping.h"
 
-#include "animation/PointTrack.h"
+#include "core/PointTrack.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "render/PathOverlay.h"
 
-#include "animation/PointTrack.h"
+#include "core/PointTrack.h"
 #include "render/DigitFont.h"
 #include "render/FilledTriangle.h"
 #include "render/PathArtwork.h"

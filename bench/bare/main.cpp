@@ -2,7 +2,7 @@
 // of the main window's size, made with the same application set-up as the
 // program, so that what trelvane costs beyond it is its own.
 
-#include "platform/Application.h"
+#include "platform/process/Application.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -4,7 +4,7 @@
 //
 //   trelvane-bench-decode [--runs N]
 
-#include "animation/FramePack.h"
+#include "core/FramePack.h"
 #include "animation/FrameSequence.h"
 #include "animation/PictureLibrary.h"
 #include "bench/support/Statistics.h"

@@ -6,7 +6,7 @@
 #include "bench/support/Stopwatch.h"
 #include "bench/support/TableRow.h"
 #include "main/TFormMain.h"
-#include "platform/GlyphButton.h"
+#include "platform/controls/GlyphButton.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,9 +1,9 @@
 #include "bench/playback/PlaybackControls.h"
 
 #include "main/TFormMain.h"
-#include "platform/CheckBox.h"
-#include "platform/GlyphButton.h"
-#include "platform/Timer.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/GlyphButton.h"
+#include "platform/controls/Timer.h"
 
 #include <stdexcept>
 #include <string>

@@ -9,8 +9,8 @@
 #include "bench/support/Stopwatch.h"
 #include "bench/support/TableRow.h"
 #include "main/TFormMain.h"
-#include "platform/CircleShape.h"
-#include "platform/Picture.h"
+#include "platform/controls/CircleShape.h"
+#include "platform/controls/Picture.h"
 
 #include <QCoreApplication>
 #include <QEvent>

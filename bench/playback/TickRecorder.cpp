@@ -1,6 +1,6 @@
 #include "bench/playback/TickRecorder.h"
 
-#include "platform/Timer.h"
+#include "platform/controls/Timer.h"
 
 #include <QEvent>
 

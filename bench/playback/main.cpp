@@ -9,7 +9,7 @@
 #include "bench/playback/ShowFrameBench.h"
 #include "bench/playback/ShownWindow.h"
 #include "bench/playback/TickBench.h"
-#include "platform/Application.h"
+#include "platform/process/Application.h"
 
 #include <QApplication>
 

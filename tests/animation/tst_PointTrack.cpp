@@ -1,6 +1,6 @@
 #include "animation/MarkerPlacement.h"
-#include "animation/PointTrack.h"
-#include "platform/CircleShape.h"
+#include "core/PointTrack.h"
+#include "platform/controls/CircleShape.h"
 
 #include <QMoveEvent>
 #include <QTest>

@@ -13,13 +13,13 @@
 
 #include "app/Startup.h"
 #include "main/TFormMain.h"
-#include "platform/CheckBox.h"
-#include "platform/ErrorReportTestSeam.h"
-#include "platform/GlyphButton.h"
-#include "platform/HandlerGuard.h"
-#include "platform/SystemTimers.h"
-#include "platform/TerminationSignals.h"
-#include "platform/Timer.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/report/ErrorReportTestSeam.h"
+#include "platform/controls/GlyphButton.h"
+#include "platform/report/HandlerGuard.h"
+#include "platform/controls/SystemTimers.h"
+#include "platform/process/TerminationSignals.h"
+#include "platform/controls/Timer.h"
 
 #include <QCoreApplication>
 #include <QTimer>

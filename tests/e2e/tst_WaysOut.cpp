@@ -1,5 +1,5 @@
-#include "platform/AddressSpaceLimit.h"
-#include "platform/TerminationSignals.h"
+#include "platform/process/AddressSpaceLimit.h"
+#include "platform/process/TerminationSignals.h"
 #include "tests/support/XvfbDisplay.h"
 
 #include <QDir>

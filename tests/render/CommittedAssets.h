@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animation/PointTrack.h"
+#include "core/PointTrack.h"
 #include "assets/AssetNames.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "animation/PointTrack.h"
+#include "core/PointTrack.h"
 #include "assets/AssetNames.h"
 #include "render/FramePalette.h"
 #include "tests/render/CommittedAssets.h"

@@ -1,4 +1,4 @@
-#include "animation/PointTrack.h"
+#include "core/PointTrack.h"
 #include "render/EscapeTime.h"
 #include "render/FramePalette.h"
 #include "render/GroundPalette.h"

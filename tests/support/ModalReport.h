@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ErrorReportTestSeam.h"
+#include "platform/report/ErrorReportTestSeam.h"
 
 #include <QAbstractButton>
 #include <QApplication>

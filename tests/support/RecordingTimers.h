@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SystemTimers.h"
+#include "platform/controls/SystemTimers.h"
 
 #include <QCoreApplication>
 #include <QObject>

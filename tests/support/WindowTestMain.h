@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Application.h"
+#include "platform/process/Application.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,10 +1,10 @@
 // trelvane-pack <assets folder> <output file>
 //
 // Packs the rendered frames of assets/frames/path1 .. path4 into the frame
-// pack the program embeds (see animation/FramePack.h). Runs at build time.
+// pack the program embeds (see core/FramePack.h). Runs at build time.
 
-#include "animation/FramePack.h"
-#include "animation/PointTrack.h"
+#include "core/FramePack.h"
+#include "core/PointTrack.h"
 #include "assets/AssetNames.h"
 
 #include <QFile>

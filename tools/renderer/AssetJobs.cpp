@@ -1,7 +1,7 @@
 #include "tools/renderer/AssetJobs.h"
 
 #include "ProjectFacts.h"
-#include "animation/PointTrack.h"
+#include "core/PointTrack.h"
 #include "assets/AssetNames.h"
 #include "render/AppIcon.h"
 #include "render/JuliaFrame.h"

@@ -4,7 +4,7 @@
 // its own. It takes no options; it runs until it is closed or terminated.
 
 #include "bench/bare/redraw/RedrawingWindow.h"
-#include "platform/Application.h"
+#include "platform/process/Application.h"
 
 #include <QApplication>
 

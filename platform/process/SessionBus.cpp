@@ -1,0 +1,17 @@
+#include "platform/process/SessionBus.h"
+
+#include <QFileInfo>
+#include <QtGlobal>
+
+void SessionBus::neverLaunchOne()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
+        || !qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS"))
+        return;
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtimeDir.isEmpty() && QFileInfo(runtimeDir + QStringLiteral("/bus")).exists())
+        return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", NoBusAddress);
+#endif
+}

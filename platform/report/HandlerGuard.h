@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/report/ErrorReport.h"
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+class QObject;
+
+// When the report of an error that a guarded handler raised appears.
+enum class ReportTiming {
+    AfterHandler, // from the event loop, once the handler has returned to it
+    Now, // at once, before the guard returns (while the window is built)
+};
+
+// Runs an event handler so that nothing it throws crosses the event loop: an
+// error is shown by the error report and the program carries on with whatever
+// state the handler had reached. Every handler of the window is bound through
+// this one wrapper.
+template <typename Handler>
+void runGuarded(Handler&& handler, ReportTiming timing = ReportTiming::AfterHandler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        try {
+            if (timing == ReportTiming::Now)
+                ErrorReport::show(error);
+            else
+                ErrorReport::post(error);
+        } catch (...) {
+            // The report could not be made (memory is out): the error goes to
+            // standard error and the program still carries on.
+            ErrorReport::writeLine(error);
+        }
+    }
+}
+
+// Binds an event handler of `owner` (a member taking the object that raised
+// the event) to the event of `sender`, through runGuarded.
+template <typename Owner>
+std::function<void()> guardedHandler(Owner* owner, void (Owner::*handler)(QObject*),
+                                     QObject* sender)
+{
+    return [owner, handler, sender] { runGuarded([&] { (owner->*handler)(sender); }); };
+}

@@ -1,0 +1,130 @@
+#include "assets/AssetNames.h"
+#include "platform/look/ScalePolicy.h"
+#include "tests/support/NearestStretch.h"
+#include "tests/support/PictureCompare.h"
+#include "tests/support/ProgramWindow.h"
+#include "tests/support/XvfbDisplay.h"
+
+#include <QTest>
+
+// The window on scaled screens. The policy's table, and the real program on
+// an Xvfb screen of each size with the factor asked for in each way Qt
+// knows: the window comes out at a whole factor that fits, and the frame
+// display shows the frame on show, every screen pixel one picture pixel's
+// colour by the nearest rule, with the marker drawn pixel for pixel.
+namespace {
+
+constexpr QSize ClientSize{1022, 745};
+// In the window at factor 1: the frame display and the path panel's client area.
+constexpr QRect FrameArea{613, 202, 288, 288};
+constexpr QPoint PathPanelClient{149, 198};
+// Where path 1 starts, the marker's first place.
+constexpr QPoint FirstMarker{144, 142};
+
+QImage firstFrame()
+{
+    const QImage picture(QStringLiteral(TRELVANE_ASSETS_DIR "/")
+                         + QString::fromStdString(AssetNames::frame(0, 0)));
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestScaledScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void policy_data()
+    {
+        QTest::addColumn<double>("requested");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<int>("factor");
+        QTest::newRow("1 on a small screen") << 1.0 << QSize(1280, 1024) << 1;
+        QTest::newRow("1.25 rounds down") << 1.25 << QSize(3840, 2160) << 1;
+        QTest::newRow("1.5 rounds up") << 1.5 << QSize(3840, 2160) << 2;
+        QTest::newRow("1.75 rounds up") << 1.75 << QSize(3840, 2160) << 2;
+        QTest::newRow("2.5 rounds up to 3, which fits") << 2.5 << QSize(3840, 2400) << 3;
+        QTest::newRow("1.5 on 2560x1440: 2 is too tall, so 1") << 1.5 << QSize(2560, 1400) << 1;
+        QTest::newRow("3 on 3200x2000: 3 is too tall, so 2") << 3.0 << QSize(3200, 2000) << 2;
+        QTest::newRow("2 where only the frame does not fit") << 2.0 << QSize(2044, 1490) << 1;
+        QTest::newRow("below 1 is 1") << 0.5 << QSize(1280, 1024) << 1;
+        QTest::newRow("a screen smaller than the window is still 1") << 2.0 << QSize(800, 600) << 1;
+    }
+
+    void policy()
+    {
+        QFETCH(double, requested);
+        QFETCH(QSize, available);
+        QFETCH(int, factor);
+        QCOMPARE(ScalePolicy::wholeFactor(requested, ClientSize, available), factor);
+    }
+
+    void programOnAScaledScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("variable"); // NAME=value, or Xft.dpi=value
+        QTest::addColumn<int>("factor");
+        QTest::newRow("1280x1024, nothing asked") << QSize(1280, 1024) << QString() << 1;
+        QTest::newRow("2560x1600, QT_SCALE_FACTOR=1.25")
+            << QSize(2560, 1600) << "QT_SCALE_FACTOR=1.25" << 1;
+        QTest::newRow("2560x1600, QT_SCREEN_SCALE_FACTORS=1.5")
+            << QSize(2560, 1600) << "QT_SCREEN_SCALE_FACTORS=1.5" << 2;
+        QTest::newRow("2560x1600, QT_SCREEN_SCALE_FACTORS by name")
+            << QSize(2560, 1600) << "QT_SCREEN_SCALE_FACTORS=screen=1.5;other=3" << 2;
+        QTest::newRow("2560x1600, Xft.dpi 192") << QSize(2560, 1600) << "Xft.dpi=192" << 2;
+        QTest::newRow("2560x1440, Xft.dpi 144: 2 does not fit")
+            << QSize(2560, 1440) << "Xft.dpi=144" << 1;
+        QTest::newRow("3200x2400, QT_SCALE_FACTOR=3")
+            << QSize(3200, 2400) << "QT_SCALE_FACTOR=3" << 3;
+        QTest::newRow("3200x2000, QT_SCALE_FACTOR=3: 3 does not fit")
+            << QSize(3200, 2000) << "QT_SCALE_FACTOR=3" << 2;
+        QTest::newRow("1280x1024, QT_SCALE_FACTOR=2: 2 does not fit")
+            << QSize(1280, 1024) << "QT_SCALE_FACTOR=2" << 1;
+    }
+
+    void programOnAScaledScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, variable);
+        QFETCH(int, factor);
+        XvfbDisplay display(screen);
+        QVERIFY2(display.isRunning(), "Xvfb did not start");
+        QProcessEnvironment extra;
+        const QString name = variable.section(QLatin1Char('='), 0, 0);
+        const QString value = variable.section(QLatin1Char('='), 1);
+        if (name == "Xft.dpi") {
+            QVERIFY(!display.run(X11_SET_RESOURCES, {"Xft.dpi:\t" + value + "\n"}).isNull());
+        } else if (!name.isEmpty()) {
+            extra.insert(name, value);
+        }
+        ProgramWindow program(display, QStringLiteral(TRELVANE_EXECUTABLE), extra);
+        QVERIFY2(!program.window().isEmpty(), "no window titled Trelvane appeared");
+        QCOMPARE(program.size(), ClientSize * factor);
+
+        const QRect frameArea(FrameArea.topLeft() * factor, FrameArea.size() * factor);
+        const QImage expected = stretchNearest(firstFrame(), frameArea.size());
+        QImage shot;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                shot = program.screenshot();
+                return !shot.isNull() && !firstDifference(shot.copy(frameArea), expected);
+            },
+            15000);
+        QVERIFY2(shown,
+                 qPrintable(firstDifference(shot.copy(frameArea), expected).value_or("no shot")));
+
+        // The marker's white inside is columns 3 to 9 and rows 6 to 12 of its
+        // box, each pixel a factor x factor block.
+        const QPoint box = (PathPanelClient + FirstMarker) * factor;
+        QRect white;
+        for (int y = box.y(); y < box.y() + 18 * factor; ++y)
+            for (int x = box.x(); x < box.x() + 12 * factor; ++x)
+                if ((shot.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
+                    white |= QRect(x, y, 1, 1);
+        QCOMPARE(white, QRect(box + QPoint(3, 6) * factor, QSize(7, 7) * factor));
+    }
+};
+
+QTEST_MAIN(TestScaledScreen)
+#include "tst_ScaledScreen.moc"
