@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FrameSize.h"
+
 #include <QImage>
 #include <QObject>
 
@@ -16,8 +18,8 @@ class FrameSequence : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int FrameWidth = 200;
-    static constexpr int FrameHeight = 200;
+    static constexpr int FrameWidth = FrameSize::Width;
+    static constexpr int FrameHeight = FrameSize::Height;
     static constexpr int PixelsPerFrame = FrameWidth * FrameHeight;
 
     explicit FrameSequence(QObject* parent = nullptr);

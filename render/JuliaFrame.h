@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FrameSize.h"
 #include "render/Complex.h"
 #include "render/RgbImage.h"
 
@@ -12,8 +13,9 @@
 // (FramePalette); the frame knows nothing about paths or markers.
 namespace JuliaFrame {
 
-inline constexpr int Size = 200;
-inline constexpr int Centre = 100;
+inline constexpr int Size = FrameSize::Width;
+static_assert(FrameSize::Height == Size, "frames are square");
+inline constexpr int Centre = Size / 2;
 inline constexpr double PixelsPerUnit = 50.0;
 
 Complex pointAt(int x, int y);

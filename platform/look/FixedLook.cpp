@@ -11,20 +11,15 @@ namespace {
 
 bool hasTheStyle()
 {
-#ifdef Q_OS_WIN
-    // The native look on Windows comes with the application manifest.
-    return true;
-#else
     return qobject_cast<DesktopStyle*>(QApplication::style()) != nullptr;
-#endif
 }
 
+// The same style on every desktop, Windows included, whatever its theme
+// (light, dark or high contrast): the window's pixels are its definition.
 void applyStyle()
 {
-#ifndef Q_OS_WIN
     if (!hasTheStyle())
         QApplication::setStyle(new DesktopStyle);
-#endif
 }
 
 } // namespace

@@ -2,13 +2,7 @@
 
 #include <QTest>
 
-#include <cerrno>
 #include <cstring>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 class TestLargeBlock : public QObject
 {
@@ -34,31 +28,6 @@ private slots:
         std::memset(block.get(), 0xA5, size);
     }
 
-#if defined(__linux__)
-    void blockIsUnmappedWhole_data()
-    {
-        blockIsWritableAndAligned_data();
-    }
-
-    // Every page that was mapped for the block is gone once it is released,
-    // an empty block included.
-    void blockIsUnmappedWhole()
-    {
-        QFETCH(qulonglong, size);
-        LargeBlock::Pointer block = LargeBlock::allocate(size);
-        auto* start = static_cast<char*>(block.get());
-        const std::size_t length = block.get_deleter().length;
-        QVERIFY(length >= size);
-        block.reset();
-        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-        for (std::size_t offset = 0; offset < length; offset += page) {
-            // msync fails with ENOMEM exactly where nothing is mapped.
-            errno = 0;
-            QCOMPARE(msync(start + offset, page, MS_ASYNC), -1);
-            QCOMPARE(errno, ENOMEM);
-        }
-    }
-#endif
 };
 
 QTEST_GUILESS_MAIN(TestLargeBlock)

@@ -4,6 +4,7 @@
 // pack the program embeds (see core/FramePack.h). Runs at build time.
 
 #include "core/FramePack.h"
+#include "core/FrameSize.h"
 #include "core/PointTrack.h"
 #include "assets/AssetNames.h"
 
@@ -52,7 +53,7 @@ int main(int argc, char** argv)
             }
             sequences.push_back(std::move(frames));
         }
-        const std::vector<std::uint8_t> pack = FramePack::encode(200, 200, sequences);
+        const std::vector<std::uint8_t> pack = FramePack::encode(FrameSize::Width, FrameSize::Height, sequences);
         QFile out(QString::fromLocal8Bit(argv[2]));
         if (!out.open(QIODevice::WriteOnly)
             || out.write(reinterpret_cast<const char*>(pack.data()), qint64(pack.size()))

@@ -5,7 +5,6 @@
 
 void SessionBus::neverLaunchOne()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
         || !qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS"))
         return;
@@ -13,5 +12,4 @@ void SessionBus::neverLaunchOne()
     if (!runtimeDir.isEmpty() && QFileInfo(runtimeDir + QStringLiteral("/bus")).exists())
         return;
     qputenv("DBUS_SESSION_BUS_ADDRESS", NoBusAddress);
-#endif
 }

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
-#if defined(Q_OS_UNIX)
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -13,11 +12,8 @@
 #include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
-#endif
 
 namespace TerminationSignals {
-
-#if defined(Q_OS_UNIX)
 
 namespace {
 
@@ -86,12 +82,5 @@ void deliverToEventLoops()
     QObject::connect(notifier, &QSocketNotifier::activated, takeUpRequests);
     QObject::connect(notifier, &QObject::destroyed, [] { notifier = nullptr; });
 }
-
-#else
-
-void catchSignals() {}
-void deliverToEventLoops() {}
-
-#endif
 
 } // namespace TerminationSignals

@@ -1,16 +1,9 @@
 #include "platform/process/ThreadStartCheck.h"
 
-#include <QtGlobal>
-
-#if defined(Q_OS_UNIX)
 #include <pthread.h>
 #include <vector>
-#endif
 
 namespace ThreadStartCheck {
-
-#if defined(Q_OS_UNIX)
-
 namespace {
 
 extern "C" void* doNothing(void*)
@@ -34,14 +27,5 @@ bool canStartThreads(int count)
         ::pthread_join(thread, nullptr);
     return all;
 }
-
-#else
-
-bool canStartThreads(int)
-{
-    return true;
-}
-
-#endif
 
 } // namespace ThreadStartCheck

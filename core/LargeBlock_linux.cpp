@@ -3,14 +3,10 @@
 #include <cassert>
 #include <new>
 
-#if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
-#endif
 
 namespace LargeBlock {
-
-#if defined(__linux__)
 
 namespace {
 
@@ -58,23 +54,5 @@ void forget(const void* data, std::size_t size) noexcept
     if (end > begin)
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 }
-
-#else
-
-void Release::operator()(void* block) const noexcept
-{
-    ::operator delete(block);
-}
-
-Pointer allocate(std::size_t size)
-{
-    const std::size_t length = size == 0 ? 1 : size;
-    void* block = ::operator new(length);
-    return Pointer(block, Release{block, length});
-}
-
-void forget(const void*, std::size_t) noexcept {}
-
-#endif
 
 } // namespace LargeBlock

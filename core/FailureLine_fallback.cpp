@@ -1,0 +1,12 @@
+#include "core/FailureLine.h"
+
+#include "core/FailureLineText.h"
+
+#include <cstdio>
+
+void FailureLine::write(std::string_view text) noexcept
+{
+    const FailureLineText line(text);
+    std::fwrite(line.view().data(), 1, line.view().size(), stderr);
+    std::fflush(stderr);
+}

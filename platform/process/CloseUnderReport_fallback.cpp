@@ -1,0 +1,10 @@
+#include "platform/process/CloseUnderReport.h"
+
+// Lets every native event through: the window system's close request
+// reaches the window as Qt delivers it.
+CloseUnderReport::CloseUnderReport(QWidget& window) : m_window(window) {}
+
+bool CloseUnderReport::nativeEventFilter(const QByteArray&, void*, qintptr*)
+{
+    return false;
+}

@@ -1,0 +1,9 @@
+#include "platform/process/TerminationSignals.h"
+
+// No POSIX signals here: the window system's own requests end the program.
+namespace TerminationSignals {
+
+void catchSignals() {}
+void deliverToEventLoops() {}
+
+} // namespace TerminationSignals

@@ -1,0 +1,7 @@
+#include "platform/process/ThreadStartCheck.h"
+
+// Nothing to ask here: a thread that cannot start is Qt's own warning.
+bool ThreadStartCheck::canStartThreads(int)
+{
+    return true;
+}
