@@ -55,8 +55,8 @@ probe() {
 }
 
 probe tv_trelvane main "$trelvane" "main"
-probe tv_trelvane qapp_made "$trelvane" "Application::configure(QApplication&)"
-probe tv_trelvane configured "$trelvane" "Application::configure(QApplication&)" "%return"
+probe tv_trelvane qapp_made "$trelvane" "Application::configure()"
+probe tv_trelvane configured "$trelvane" "Application::configure()" "%return"
 probe tv_trelvane window "$trelvane" "TFormMain::TFormMain(PictureLibrary const&)"
 probe tv_trelvane widgets "$trelvane" "TFormMain::buildComponents(int)"
 probe tv_trelvane widgets_done "$trelvane" "TFormMain::buildComponents(int)" "%return"

@@ -38,9 +38,7 @@ int main(int argc, char** argv)
     // The program's own set-up, with only the program's name for Qt.
     int argumentCount = 1;
     char* arguments[] = {argv[0], nullptr};
-    Application::prepare();
-    QApplication application(argumentCount, arguments);
-    Application::configure(application);
+    Application application(argumentCount, arguments);
 
     try {
         const auto window = showMainWindow();

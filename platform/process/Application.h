@@ -1,17 +1,38 @@
 #pragma once
 
-class QApplication;
+#include <QApplication>
 
-// Set-up of the Qt application object that the program's controls rely on.
-namespace Application {
+// The Qt application object as the program's controls rely on it, made in
+// the one order that works: the scale policy takes over from Qt's own
+// scaling and the handling of a failing window system is in place before
+// the object exists; right after, termination requests reach its event
+// loops, the window is tied to its desktop entry, and the fixed look (style
+// and palette) and the font stand-ins are given. The program, the tests and
+// the benchmarks all make their application object this way.
+class Application
+{
+public:
+    // Qt's messages while the object is made are held back: until it exists,
+    // or, for the program, until its window is shown, so that a window that
+    // cannot be shown leaves the one line alone on standard error.
+    enum class HeldMessages { UntilMade, UntilWindowShown };
 
-// Before the application object exists: the scale policy takes over from
-// Qt's own scaling, and the handling of a window system that cannot be reached.
-void prepare();
+    Application(int& argumentCount, char** arguments,
+                HeldMessages held = HeldMessages::UntilMade);
 
-// Right after the application object exists: the fixed look (style and
-// palette), the font stand-ins, and Qt's messages passed on again, those held
-// back while it was made first.
-void configure(QApplication& application);
+    QApplication& qt() { return m_qt; }
+    int exec() { return QApplication::exec(); }
 
-} // namespace Application
+private:
+    // Everything after the object exists; a function of its own so that
+    // the start-up benchmark can take its time.
+    void configure();
+
+    struct Prepared
+    {
+        explicit Prepared(HeldMessages held);
+    };
+
+    Prepared m_prepared;
+    QApplication m_qt;
+};

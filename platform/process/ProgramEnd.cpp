@@ -1,19 +1,22 @@
 #include "platform/process/ProgramEnd.h"
 
-#include "platform/report/ErrorReport.h"
-
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 bool requested = false;
+std::vector<void (*)()> giveWayFirst;
 
 } // namespace
 
 void ProgramEnd::request()
 {
     requested = true;
-    ErrorReport::closeOpenReport();
+    for (void (*giveWay)() : giveWayFirst)
+        giveWay();
     // Ends every event loop that runs now, the report's and the main one;
     // quit() would do nothing outside the main loop.
     QCoreApplication::exit(0);
@@ -22,4 +25,10 @@ void ProgramEnd::request()
 bool ProgramEnd::isRequested()
 {
     return requested;
+}
+
+void ProgramEnd::onRequest(void (*giveWay)())
+{
+    if (std::find(giveWayFirst.begin(), giveWayFirst.end(), giveWay) == giveWayFirst.end())
+        giveWayFirst.push_back(giveWay);
 }

@@ -1,14 +1,22 @@
 #include "platform/process/WindowSystemFailure.h"
 
+#include "core/FailureLine.h"
+
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <string>
 
 namespace WindowSystemFailure {
 namespace {
 
+// Everything below is shared by the threads that log; handle() holds the
+// lock while it reads or changes any of it. Recursive, so that a message
+// logged while one is handled cannot deadlock the thread.
+std::recursive_mutex lock;
 QtMessageHandler previousHandler = nullptr;
 bool holding = false;
-bool holdUntilShown = false;
+Hold holdingUntil = Hold::UntilApplicationMade;
 bool shown = false;
 // Every message but debug and info since install(), for the cause; those
 // held back are passed on when the application object exists.
@@ -37,12 +45,10 @@ QString firstLine(const QString& text)
 
 [[noreturn]] void fail(const QString& cause)
 {
-    if (shown)
-        std::fprintf(stderr, "trelvane: cannot go on: %s\n", qPrintable(cause));
-    else
-        std::fprintf(stderr, "trelvane: cannot open a window: %s\n", qPrintable(cause));
-    std::fflush(stderr);
-    std::_Exit(shown ? EXIT_SUCCESS : EXIT_FAILURE);
+    if (!shown)
+        cannotOpenAWindow(cause.toStdString());
+    FailureLine::write("cannot go on: " + cause.toStdString());
+    std::_Exit(EXIT_SUCCESS);
 }
 
 void passOn(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -66,6 +72,7 @@ void passOnHeld()
 
 void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    const std::lock_guard guard(lock);
     const bool counts = type != QtDebugMsg && type != QtInfoMsg;
     Message message{type, QString::fromUtf8(context.category ? context.category : ""), text};
     if (counts) {
@@ -114,29 +121,36 @@ QString causeOf(const std::vector<Message>& messages)
     return chosen ? firstLine(chosen->text) : QString();
 }
 
-void install()
+void install(Hold hold)
 {
+    const std::lock_guard guard(lock);
     holding = true;
+    holdingUntil = hold;
     const QtMessageHandler previous = qInstallMessageHandler(handle);
     if (previous != handle)
         previousHandler = previous;
 }
 
-void holdUntilWindowShown()
-{
-    holdUntilShown = true;
-}
-
 void applicationMade()
 {
-    if (!holdUntilShown)
+    const std::lock_guard guard(lock);
+    if (holdingUntil == Hold::UntilApplicationMade)
         passOnHeld();
 }
 
 void windowShown()
 {
+    const std::lock_guard guard(lock);
     shown = true;
     passOnHeld();
+}
+
+void cannotOpenAWindow(std::string_view cause)
+{
+    std::string line = "cannot open a window: ";
+    line += cause;
+    FailureLine::write(line);
+    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace WindowSystemFailure

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <string_view>
 #include <vector>
 
 // What the program says when the window system fails it. Qt reports a
@@ -26,12 +27,14 @@ struct Message
     QString text;
 };
 
-// Before the application object exists.
-void install();
+// How long Qt's messages are held back while the application object is
+// made: until it exists, or until the program's window is shown, so that a
+// window that cannot be shown leaves the one line alone on standard error.
+enum class Hold { UntilApplicationMade, UntilWindowShown };
 
-// The program holds Qt's messages back until its window is shown, so that
-// a window that cannot be shown leaves the one line alone on standard error.
-void holdUntilWindowShown();
+// Before the application object exists. Safe to call from any thread's
+// messages: Qt may log from its own threads (the X event reader, D-Bus).
+void install(Hold hold);
 
 // Right after the application object exists: the held messages go out,
 // unless they are held until the window is shown.
@@ -40,6 +43,10 @@ void applicationMade();
 // A window has been shown: held messages go out, and a failure from now on
 // ends with exit code 0.
 void windowShown();
+
+// The one line for a window that cannot be shown at all,
+// "trelvane: cannot open a window: <cause>", and exit code 1.
+[[noreturn]] void cannotOpenAWindow(std::string_view cause);
 
 // The line's cause among the messages that came before and with the fatal
 // one, in this order: a fatal message that names its own cause; the last

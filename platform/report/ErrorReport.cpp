@@ -1,16 +1,17 @@
 #include "platform/report/ErrorReport.h"
 
+#include "core/ErrorText.h"
+#include "core/FailureLine.h"
+#include "platform/process/ProgramEnd.h"
 #include "platform/report/ApplicationTitle.h"
 #include "platform/report/ErrorReportTestSeam.h"
-#include "core/ErrorText.h"
-#include "platform/process/ProgramEnd.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QShortcut>
 
-#include <cstdio>
+#include <memory>
 #include <new>
 
 namespace {
@@ -22,36 +23,29 @@ bool reportPosted = false;
 bool showingFails = false;
 int dropped = 0;
 
+constexpr std::size_t ReserveBytes = std::size_t{32} << 20;
+std::unique_ptr<char[]> reserve;
+
 bool canShowBoxes()
 {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) && !ProgramEnd::isRequested();
 }
 
-void writeTextLine(const QString& text)
+void writeTextLine(const QString& text) noexcept
 {
-    const QString title
-        = QCoreApplication::instance() ? applicationTitle().toLower() : QStringLiteral("trelvane");
-    std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
-    std::fflush(stderr);
+    try {
+        FailureLine::write(text.toUtf8().toStdString());
+    } catch (...) {
+        // Not even the line's text could be made: memory is out.
+        FailureLine::write("out of memory");
+    }
 }
 
-} // namespace
-
-void ErrorReport::show(const std::exception_ptr& error)
+// Builds the box and runs it until the user closes it; may throw where
+// memory or the window system gives out.
+void runBox(const QString& text)
 {
-    showText(QString::fromStdString(ErrorText::reportText(error)));
-}
-
-void ErrorReport::showText(const QString& text)
-{
-    if (reportOpen) {
-        ++dropped;
-        return;
-    }
-    if (!canShowBoxes()) {
-        writeTextLine(text);
-        return;
-    }
+    reserve.reset();
     if (showingFails)
         throw std::bad_alloc();
     reportOpen = true;
@@ -59,6 +53,8 @@ void ErrorReport::showText(const QString& text)
     {
         ~Closed() { reportOpen = false; }
     } closed;
+    // An end requested while the box is open closes it first.
+    ProgramEnd::onRequest(&ErrorReport::closeOpenReport);
     QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, modalTo);
     box.setObjectName(QStringLiteral("ErrorReport"));
     // The message as it stands, never read as markup.
@@ -71,35 +67,66 @@ void ErrorReport::showText(const QString& text)
     box.exec();
 }
 
-void ErrorReport::post(const std::exception_ptr& error)
+} // namespace
+
+void ErrorReport::show(const std::exception_ptr& error) noexcept
+{
+    try {
+        showText(QString::fromStdString(ErrorText::reportText(error)));
+    } catch (...) {
+        writeLine(error);
+    }
+}
+
+void ErrorReport::showText(const QString& text) noexcept
+{
+    if (reportOpen) {
+        ++dropped;
+        return;
+    }
+    if (!canShowBoxes()) {
+        writeTextLine(text);
+        return;
+    }
+    try {
+        runBox(text);
+    } catch (...) {
+        writeTextLine(text);
+    }
+}
+
+void ErrorReport::post(const std::exception_ptr& error) noexcept
 {
     if (reportOpen || reportPosted) {
         ++dropped;
         return;
     }
-    const QString text = QString::fromStdString(ErrorText::reportText(error));
     if (!canShowBoxes()) {
-        writeTextLine(text);
+        writeLine(error);
         return;
     }
-    reportPosted = true;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [text] {
-            reportPosted = false;
-            showText(text);
-        },
-        Qt::QueuedConnection);
+    try {
+        const QString text = QString::fromStdString(ErrorText::reportText(error));
+        reportPosted = true;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [text] {
+                reportPosted = false;
+                showText(text);
+            },
+            Qt::QueuedConnection);
+    } catch (...) {
+        reportPosted = false;
+        writeLine(error);
+    }
 }
 
 void ErrorReport::writeLine(const std::exception_ptr& error) noexcept
 {
     try {
-        writeTextLine(QString::fromStdString(ErrorText::reportText(error)));
+        FailureLine::write(ErrorText::reportText(error));
     } catch (...) {
-        // Not even the text could be made: memory is out.
-        std::fputs("trelvane: out of memory\n", stderr);
-        std::fflush(stderr);
+        FailureLine::write("out of memory");
     }
 }
 
@@ -114,9 +141,9 @@ void ErrorReport::setMainWindow(QWidget* window)
     modalTo = window;
 }
 
-QWidget* ErrorReport::mainWindow()
+void ErrorReport::holdReserve() noexcept
 {
-    return modalTo;
+    reserve.reset(new (std::nothrow) char[ReserveBytes]);
 }
 
 bool ErrorReport::TestSeam::isOpen()

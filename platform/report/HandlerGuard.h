@@ -14,27 +14,23 @@ enum class ReportTiming {
     Now, // at once, before the guard returns (while the window is built)
 };
 
-// Runs an event handler so that nothing it throws crosses the event loop: an
-// error is shown by the error report and the program carries on with whatever
-// state the handler had reached. Every handler of the window is bound through
-// this one wrapper.
+// Runs an event handler, or start-up itself, so that nothing it throws
+// crosses the event loop or leaves main(): an error is shown by the error
+// report and the program carries on with whatever state the handler had
+// reached. Every handler of the window is bound through this one wrapper,
+// and start-up runs inside it too.
 template <typename Handler>
 void runGuarded(Handler&& handler, ReportTiming timing = ReportTiming::AfterHandler) noexcept
 {
     try {
         std::forward<Handler>(handler)();
     } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        try {
-            if (timing == ReportTiming::Now)
-                ErrorReport::show(error);
-            else
-                ErrorReport::post(error);
-        } catch (...) {
-            // The report could not be made (memory is out): the error goes to
-            // standard error and the program still carries on.
-            ErrorReport::writeLine(error);
-        }
+        // The report itself never throws; a report that cannot be shown
+        // becomes one line on standard error.
+        if (timing == ReportTiming::Now)
+            ErrorReport::show(std::current_exception());
+        else
+            ErrorReport::post(std::current_exception());
     }
 }
 

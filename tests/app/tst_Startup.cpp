@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "assets/AssetNames.h"
 #include "main/TFormMain.h"
+#include "platform/report/HandlerGuard.h"
 #include "tests/support/ModalReport.h"
 #include "tests/support/WindowTestMain.h"
 
@@ -141,10 +142,8 @@ private slots:
 
     void anythingElseEscapingGivesAnEmptyReport()
     {
-        int result = -1;
         const ShownReport report
-            = closeReportOpenedBy([&] { result = Startup::guarded([] { throw 42; }); });
-        QCOMPARE(result, 0);
+            = closeReportOpenedBy([] { runGuarded([] { throw 42; }, ReportTiming::Now); });
         QVERIFY(report.shown);
         QCOMPARE(report.text, QString());
     }

@@ -209,7 +209,7 @@ private slots:
         QVERIFY2(ending.ended && ending.normalExit && ending.exitCode == 0,
                  qPrintable(ending.describe()));
         QCOMPARE(ending.errorLines.size(), 1);
-        QVERIFY2(ending.errorLines.first().startsWith("trelvane-seams: The built-in picture"),
+        QVERIFY2(ending.errorLines.first().startsWith("trelvane: The built-in picture"),
                  qPrintable(ending.errorLines.first()));
     }
 

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <thread>
+#include <vector>
+
 // Qt's messages while the application object is made are held back only
 // until it exists: a start that succeeds loses none of them.
 namespace {
@@ -27,6 +30,29 @@ private slots:
         QCOMPARE(passedOn.count("while the application is made"), 1);
     }
 
+    // Qt logs from threads of its own as well (the X event reader, D-Bus):
+    // messages from several threads at once are all held and passed on,
+    // none lost.
+    void messagesFromManyThreadsAreAllPassedOn()
+    {
+        constexpr int Threads = 4;
+        constexpr int EachLogs = 2000;
+        // QtTest has its own handler in place while a test runs.
+        const QtMessageHandler testsHandler = qInstallMessageHandler(capture);
+        WindowSystemFailure::install(WindowSystemFailure::Hold::UntilApplicationMade);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < Threads; ++i)
+            threads.emplace_back([] {
+                for (int j = 0; j < EachLogs; ++j)
+                    qWarning("from a thread");
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+        WindowSystemFailure::applicationMade();
+        qInstallMessageHandler(testsHandler);
+        QCOMPARE(passedOn.count("from a thread"), Threads * EachLogs);
+    }
+
     void debugMessagesAreNeverTheCause()
     {
         const std::vector<WindowSystemFailure::Message> messages{
@@ -45,10 +71,11 @@ private slots:
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(capture);
-    Application::prepare();
+    // Logged where the application object is being made: after the
+    // handler is in place and before the object exists.
+    WindowSystemFailure::install(WindowSystemFailure::Hold::UntilApplicationMade);
     qWarning("while the application is made");
-    QApplication application(argc, argv);
-    Application::configure(application);
+    Application application(argc, argv);
     TestHeldMessages test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "platform/report/HandlerGuard.h"
 #include "platform/process/ProgramEnd.h"
 #include "tests/support/ModalReport.h"
+#include "tests/support/StandardError.h"
 
 #include <QTest>
 #include <QWidget>
@@ -92,6 +93,28 @@ private slots:
         const ShownReport report = closeReportOpenedBy([] { runGuarded([] { throw 7; }); });
         QVERIFY(report.shown);
         QCOMPARE(report.text, QString());
+    }
+
+    // A report posted by a handler is built later, from the event loop; when
+    // building it fails there, the error is still told in one line and
+    // nothing escapes into the event loop.
+    void postedReportThatCannotBeBuiltIsOneLine()
+    {
+        bool escaped = false;
+        ErrorReport::TestSeam::setShowingFails(true);
+        const QString written = standardErrorOf([&] {
+            runGuarded([] { throw std::runtime_error("Posted and lost"); });
+            try {
+                static_cast<void>(
+                    QTest::qWaitFor([] { return !ErrorReport::TestSeam::isBusy(); }, 2000));
+            } catch (...) {
+                escaped = true;
+            }
+        });
+        ErrorReport::TestSeam::setShowingFails(false);
+        QVERIFY(!escaped);
+        QVERIFY(!ErrorReport::TestSeam::isBusy());
+        QCOMPARE(written, "trelvane: Posted and lost.\n");
     }
 
     // Last: once the program is asked to end, no report opens any more.

@@ -1,12 +1,11 @@
 #include "platform/report/ErrorReport.h"
 #include "platform/report/HandlerGuard.h"
 
-#include <QTemporaryFile>
+#include "tests/support/StandardError.h"
+
 #include <QTest>
 
-#include <cstdio>
 #include <stdexcept>
-#include <unistd.h>
 
 // Without an application object no box can be built (Qt ends the process
 // for a widget made without one): the report is the one line on standard
@@ -14,24 +13,6 @@
 class TestReportWithoutApplication : public QObject
 {
     Q_OBJECT
-
-private:
-    // Runs `action` with standard error sent to a file; what it wrote.
-    template <typename Action> QString standardErrorOf(Action action)
-    {
-        QTemporaryFile file;
-        if (!file.open())
-            return QStringLiteral("(no temporary file)");
-        std::fflush(stderr);
-        const int saved = ::dup(STDERR_FILENO);
-        ::dup2(file.handle(), STDERR_FILENO);
-        action();
-        std::fflush(stderr);
-        ::dup2(saved, STDERR_FILENO);
-        ::close(saved);
-        file.seek(0);
-        return QString::fromUtf8(file.readAll());
-    }
 
 private slots:
     void reportIsOneLineOnStandardError_data()

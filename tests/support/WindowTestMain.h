@@ -2,7 +2,6 @@
 
 #include "platform/process/Application.h"
 
-#include <QApplication>
 #include <QTest>
 
 // The main() of every test that builds windows: the application object is
@@ -11,9 +10,7 @@
 #define TRELVANE_WINDOW_TEST_MAIN(TestObject)                                                      \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
-        Application::prepare();                                                                    \
-        QApplication application(argc, argv);                                                      \
-        Application::configure(application);                                                       \
+        Application application(argc, argv);                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         TestObject test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \

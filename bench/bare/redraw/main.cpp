@@ -13,9 +13,7 @@ int main(int, char** argv)
     int argumentCount = 1;
     char* arguments[] = {argv[0], nullptr};
 
-    Application::prepare();
-    QApplication application(argumentCount, arguments);
-    Application::configure(application);
+    Application application(argumentCount, arguments);
 
     RedrawingWindow window;
     window.show();
