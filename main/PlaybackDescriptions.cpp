@@ -7,6 +7,8 @@
 #include "platform/controls/RadioGroup.h"
 #include "platform/controls/Timer.h"
 
+#include <stdexcept>
+
 PlaybackDescriptions::PlaybackDescriptions(TFormMain& form) : QObject(&form), m_form(form)
 {
     connect(form.Timer1, &Timer::intervalChanged, this, &PlaybackDescriptions::describeSpeed);
@@ -44,7 +46,13 @@ void PlaybackDescriptions::describeSpeed()
 void PlaybackDescriptions::describeFrame()
 {
     const int path = m_form.RadioGroup1->ItemIndex();
-    const FrameSequence* frames = m_form.sequenceOfPath(path);
+    int frameCount = 0;
+    try {
+        frameCount = m_form.sequenceOfPath(path)->count();
+    } catch (const std::out_of_range&) {
+        // No path is selected, so there is no count to give; a handler that
+        // needs the path reports it.
+    }
     m_form.Image->setAccessibleDescription(
-        frameText(m_form.Timer1->Enabled(), path, FrameIndex, frames ? frames->count() : 0));
+        frameText(m_form.Timer1->Enabled(), path, FrameIndex, frameCount));
 }

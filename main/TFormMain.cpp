@@ -7,20 +7,21 @@
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/CircleShape.h"
 #include "platform/controls/GlyphButton.h"
-#include "platform/report/HandlerGuard.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/Picture.h"
 #include "platform/controls/RadioGroup.h"
-#include "platform/look/ScalePolicy.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/controls/Timer.h"
+#include "platform/look/ScalePolicy.h"
+#include "platform/report/HandlerGuard.h"
 
 #include <QRadioButton>
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 TFormMain* FormMain = nullptr;
@@ -156,6 +157,6 @@ FrameSequence* TFormMain::sequenceOfPath(int path) const
     case 3:
         return ImageList4;
     default:
-        return nullptr;
+        throw std::out_of_range("List index out of bounds (" + std::to_string(path) + ")");
     }
 }

@@ -69,7 +69,10 @@ public:
     void RadioGroup1Click(QObject* Sender);
     void Timer1Timer(QObject* Sender);
 
-    // The frame sequence of path index 0 to 3, or nullptr.
+    // The frame sequence of path index 0 to 3, never nullptr. Any other
+    // index, such as the -1 of a path selector with no item selected, throws
+    // std::out_of_range "List index out of bounds (-1)", as a list does, so
+    // that the handler that asked is stopped and its error reported.
     FrameSequence* sequenceOfPath(int path) const;
 
 private:
