@@ -29,8 +29,8 @@ class TFormMain : public Form
 public:
     explicit TFormMain(const PictureLibrary& pictures = PictureLibrary());
 
-    // The components, under their names in the window definition. All are
-    // owned by the window.
+    // The components, under their names in the window definition, which
+    // fills them. All are owned by the window.
     Label* Label1 = nullptr;
     Label* Label2 = nullptr;
     Label* Label3 = nullptr;
@@ -76,8 +76,8 @@ public:
     FrameSequence* sequenceOfPath(int path) const;
 
 private:
+    // Each component fills the member its row of the window definition names.
     void buildComponents(int scale);
-    void bindComponents();
     void loadPictures(const PictureLibrary& pictures);
     void setTabOrder();
     void wireHandlers();
