@@ -8,6 +8,5 @@ void placeMarker(CircleShape& marker, int path, int frame)
     const MarkerPosition* position = PointTrack::entry(path, frame);
     if (!position)
         return;
-    marker.setLeft(position->Left);
-    marker.setTop(position->Top);
+    marker.setLeftTop(position->Left, position->Top);
 }

@@ -3,5 +3,7 @@
 class CircleShape;
 
 // Moves the marker to entry `frame` of path index `path` in the point track,
-// left edge first, then top edge. A frame with no entry leaves it in place.
+// left edge first, then top edge, in one move of the control, so that the
+// path picture repaints only the marker's old and new boxes. A frame with no
+// entry leaves it in place.
 void placeMarker(CircleShape& marker, int path, int frame);

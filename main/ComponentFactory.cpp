@@ -17,12 +17,13 @@
 
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 namespace {
 
-using FormMainDefinition::Kind;
+using namespace FormMainDefinition;
 
-QFont makeFont(const FormMainDefinition::Font& font, int scale)
+QFont makeFont(const Font& font, int scale)
 {
     QFont result(QString::fromLatin1(font.family));
     result.setPixelSize(font.pixelSize * scale);
@@ -38,7 +39,7 @@ void setTextColour(QWidget& widget, QRgb colour)
     widget.setPalette(colours);
 }
 
-void applyReader(QWidget& widget, const FormMainDefinition::Reader& reader)
+void applyReader(QWidget& widget, const Reader& reader)
 {
     if (reader.name)
         widget.setAccessibleName(QString::fromUtf8(reader.name));
@@ -48,138 +49,172 @@ void applyReader(QWidget& widget, const FormMainDefinition::Reader& reader)
         FormAccessible::hideFromReaders(widget);
 }
 
-} // namespace
-
-ComponentFactory::ComponentFactory(Form& window, int scale) : m_window(window), m_scale(scale) {}
-
-QFont ComponentFactory::fontFor(const FormMainDefinition::Font& font) const
+// Makes the control of one row, of the type its member has, with the row's
+// settings. Visual controls are made in `parent`, non-visual ones belong to
+// the window.
+struct Maker
 {
-    return font.family ? makeFont(font, m_scale) : m_window.font();
-}
+    const Component& definition;
+    Form& window;
+    QWidget* parent;
+    int scale;
 
-QRect ComponentFactory::scaled(const QRect& rect) const
-{
-    return {rect.topLeft() * m_scale, rect.size() * m_scale};
-}
-
-QObject& ComponentFactory::create(const FormMainDefinition::Component& definition)
-{
-    const QString name = QString::fromLatin1(definition.name);
-    QObject* made = nullptr;
-
-    if (!definition.parent) {
-        switch (definition.kind) {
-        case Kind::ImageList:
-            made = new FrameSequence(&m_window);
-            break;
-        case Kind::Timer: {
-            auto* timer = new Timer(&m_window);
-            timer->setInterval(FormMainDefinition::TimerInterval);
-            made = timer;
-            break;
-        }
-        case Kind::Manifest:
-            // Carries no behaviour: its one effect is the application
-            // manifest that the Windows build attaches to the executable.
-            made = new QObject(&m_window);
-            break;
-        default:
-            throw std::logic_error("a visual component needs a parent: " + name.toStdString());
-        }
-        made->setObjectName(name);
-        return *made;
+    QFont fontFor(const Font& font) const
+    {
+        return font.family ? makeFont(font, scale) : window.font();
     }
 
-    QWidget* parent = &m_window;
-    if (*definition.parent != '\0') {
-        auto* panel = m_window.findChild<Panel*>(QString::fromLatin1(definition.parent));
-        if (!panel)
-            throw std::logic_error("unknown parent of " + name.toStdString());
-        parent = panel->client();
-    }
-    const QString caption = QString::fromUtf8(definition.caption ? definition.caption : "");
+    QRect scaled(const QRect& rect) const { return {rect.topLeft() * scale, rect.size() * scale}; }
 
-    QWidget* widget = nullptr;
-    switch (definition.kind) {
-    case Kind::Label: {
+    QString caption() const
+    {
+        return QString::fromUtf8(definition.caption ? definition.caption : "");
+    }
+
+    Label* operator()(const AsLabel&) const
+    {
         auto* label = new Label(parent);
         label->setTextFont(fontFor(definition.font));
         setTextColour(*label, definition.font.colour);
-        label->move(definition.rect.topLeft() * m_scale);
-        label->setCaption(caption);
-        widget = label;
-        break;
+        // A label sizes itself to its text and keeps only its corner.
+        label->move(definition.rect.topLeft() * scale);
+        label->setCaption(caption());
+        return label;
     }
-    case Kind::RadioGroup: {
+
+    RadioGroup* operator()(const AsRadioGroup& as) const
+    {
         auto* group = new RadioGroup(parent);
         // Before the items, which are laid out by the group's font.
         group->setFont(fontFor(definition.font));
-        group->setTitle(caption);
-        group->setScale(m_scale);
+        group->setTitle(caption());
+        group->setScale(scale);
         group->setGeometry(scaled(definition.rect));
         group->setItems(QString::fromUtf8(definition.items).split(QLatin1Char('\n')));
-        group->setItemIndex(FormMainDefinition::InitialPathIndex);
-        widget = group;
-        break;
+        group->setItemIndex(as.itemIndex);
+        return group;
     }
-    case Kind::Panel: {
+
+    Panel* operator()(const AsPanel&) const
+    {
         auto* panel = new Panel(parent);
-        panel->setScale(m_scale);
+        panel->setScale(scale);
         panel->setGeometry(scaled(definition.rect));
-        widget = panel;
-        break;
+        return panel;
     }
-    case Kind::Picture: {
+
+    Picture* operator()(const AsPicture& as) const
+    {
         auto* picture = new Picture(parent);
-        picture->setStretch(true);
-        // Aligned to the whole client area, inside the bevel.
-        auto* panel = qobject_cast<Panel*>(parent->parentWidget());
-        picture->setGeometry(panel ? panel->clientAlignedRect() : scaled(definition.rect));
-        widget = picture;
-        break;
+        picture->setStretch(as.stretch);
+        if (as.align == Align::Client) {
+            // The table places such pictures only in panels.
+            const auto* panel = qobject_cast<const Panel*>(parent->parentWidget());
+            if (!panel)
+                throw std::logic_error(std::string(definition.name) + " fills no panel");
+            picture->setGeometry(panel->clientAlignedRect());
+        } else {
+            picture->setGeometry(scaled(definition.rect));
+        }
+        return picture;
     }
-    case Kind::GlyphButton: {
+
+    GlyphButton* operator()(const AsGlyphButton&) const
+    {
         auto* button = new GlyphButton(parent);
-        button->setText(caption);
-        button->setScale(m_scale);
+        button->setText(caption());
+        button->setScale(scale);
         button->setGeometry(scaled(definition.rect));
         if (definition.toolTip)
             button->setToolTip(QString::fromUtf8(definition.toolTip));
-        widget = button;
-        break;
+        return button;
     }
-    case Kind::StatusBar: {
+
+    StatusBar* operator()(const AsStatusBar&) const
+    {
+        // Docked to the window's bottom edge at its full width: only the
+        // height is kept.
         auto* bar = new StatusBar(parent);
-        bar->setDockedHeight(definition.rect.height() * m_scale);
-        widget = bar;
-        break;
+        bar->setDockedHeight(definition.rect.height() * scale);
+        return bar;
     }
-    case Kind::Shape: {
+
+    CircleShape* operator()(const AsShape& as) const
+    {
         auto* shape = new CircleShape(parent);
-        shape->setPenColour(Qt::red);
-        shape->setBrushColour(Qt::white);
-        shape->setScale(m_scale);
+        shape->setPenColour(QColor::fromRgb(as.pen));
+        shape->setBrushColour(QColor::fromRgb(as.brush));
+        shape->setScale(scale);
         shape->setGeometry(scaled(definition.rect));
-        widget = shape;
-        break;
+        return shape;
     }
-    case Kind::CheckBox: {
-        auto* box = new CheckBox(caption, parent);
+
+    CheckBox* operator()(const AsCheckBox& as) const
+    {
+        auto* box = new CheckBox(caption(), parent);
         box->setGeometry(scaled(definition.rect));
-        box->setChecked(false);
-        widget = box;
-        break;
+        box->setChecked(as.checked);
+        return box;
     }
-    default:
-        throw std::logic_error("not a visual component: " + name.toStdString());
+
+    FrameSequence* operator()(const AsImageList&) const { return new FrameSequence(&window); }
+
+    Timer* operator()(const AsTimer& as) const
+    {
+        auto* timer = new Timer(&window);
+        timer->setInterval(as.interval);
+        timer->setEnabled(as.enabled);
+        return timer;
     }
-    if (definition.font.family && definition.kind != Kind::Label) {
-        widget->setFont(fontFor(definition.font));
+
+    QObject* operator()(const AsManifest&) const
+    {
+        // Carries no behaviour: its one effect is the application manifest
+        // that the Windows build attaches to the executable.
+        return new QObject(&window);
+    }
+};
+
+} // namespace
+
+ComponentFactory::ComponentFactory(TFormMain& window, int scale) : m_window(window), m_scale(scale)
+{}
+
+QWidget* ComponentFactory::parentOf(const FormMainDefinition::Component& definition) const
+{
+    if (!definition.parent)
+        return nullptr;
+    if (*definition.parent == '\0')
+        return &m_window;
+    // The table asserts that the parent is a panel whose row comes first.
+    const FormMainDefinition::Component* row = FormMainDefinition::find(definition.parent);
+    const auto* panelRow = row ? std::get_if<FormMainDefinition::AsPanel>(&row->made) : nullptr;
+    Panel* panel = panelRow ? m_window.*panelRow->member : nullptr;
+    if (!panel)
+        throw std::logic_error(std::string("the parent of ") + definition.name + " is not made");
+    return panel->client();
+}
+
+void ComponentFactory::create(const FormMainDefinition::Component& definition)
+{
+    const Maker maker{definition, m_window, parentOf(definition), m_scale};
+    QObject* made = std::visit(
+        [&](const auto& as) -> QObject* {
+            auto* control = maker(as);
+            m_window.*as.member = control;
+            return control;
+        },
+        definition.made);
+    made->setObjectName(QString::fromLatin1(definition.name));
+
+    auto* widget = qobject_cast<QWidget*>(made);
+    if (!widget)
+        return;
+    if (definition.font.family && definition.kind() != FormMainDefinition::Kind::Label) {
+        widget->setFont(maker.fontFor(definition.font));
         setTextColour(*widget, definition.font.colour);
     }
-    widget->setObjectName(name);
     applyReader(*widget, definition.reader);
-    return *widget;
 }
 
 void applyWindowDefinition(Form& window, const FormMainDefinition::Window& definition, int scale)

@@ -3,28 +3,27 @@
 #include "main/FormMainDefinition.h"
 
 class Form;
-class QFont;
-class QObject;
 class QWidget;
+class TFormMain;
 
 // Creates the window's components from their definitions, one row at a time,
 // in creation order: each component gets its name, parent, place, caption,
-// font and stored settings, and what a screen reader gets for it. Parents
-// come before their children (the table asserts it). On a scaled screen every
-// stored rectangle and font size is multiplied by the window's whole scale
-// factor as the component is made.
+// font, the stored settings of its kind and what a screen reader gets for it,
+// and fills the member of the window that its row names. Parents come before
+// their children (the table asserts it). On a scaled screen every stored
+// rectangle and font size is multiplied by the window's whole scale factor as
+// the component is made.
 class ComponentFactory
 {
 public:
-    ComponentFactory(Form& window, int scale);
+    ComponentFactory(TFormMain& window, int scale);
 
-    QObject& create(const FormMainDefinition::Component& definition);
+    void create(const FormMainDefinition::Component& definition);
 
 private:
-    QFont fontFor(const FormMainDefinition::Font& font) const;
-    QRect scaled(const QRect& rect) const;
+    QWidget* parentOf(const FormMainDefinition::Component& definition) const;
 
-    Form& m_window;
+    TFormMain& m_window;
     int m_scale;
 };
 

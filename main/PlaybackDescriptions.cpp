@@ -7,14 +7,29 @@
 #include "platform/controls/RadioGroup.h"
 #include "platform/controls/Timer.h"
 
+#include <stdexcept>
+
+namespace {
+
+// Every change of a description is announced to a reader, so an unchanged
+// text is not set again.
+void describe(QWidget& widget, const QString& text)
+{
+    if (widget.accessibleDescription() != text)
+        widget.setAccessibleDescription(text);
+}
+
+} // namespace
+
 PlaybackDescriptions::PlaybackDescriptions(TFormMain& form) : QObject(&form), m_form(form)
 {
+    // A handler sets the interval once, so each change is a final one.
     connect(form.Timer1, &Timer::intervalChanged, this, &PlaybackDescriptions::describeSpeed);
-    connect(form.Timer1, &Timer::enabledChanged, this, &PlaybackDescriptions::describeFrame);
-    // Connected after the handlers, so these run once the handler has set
-    // the frame.
+    for (GlyphButton* button : {form.BPlay, form.BPause, form.BStop})
+        connect(button, &GlyphButton::clicked, this, &PlaybackDescriptions::describeFrame);
     connect(form.RadioGroup1, &RadioGroup::clicked, this, &PlaybackDescriptions::describeFrame);
-    connect(form.BStop, &GlyphButton::clicked, this, &PlaybackDescriptions::describeFrame);
+    // The tick that wraps without Repeat halts the playback.
+    connect(form.Timer1, &Timer::tick, this, &PlaybackDescriptions::describeFrame);
     describeSpeed();
     describeFrame();
 }
@@ -37,14 +52,19 @@ QString PlaybackDescriptions::frameText(bool playing, int path, int frame, int f
 void PlaybackDescriptions::describeSpeed()
 {
     const QString text = speedText(m_form.Timer1->Interval());
-    m_form.BPlus->setAccessibleDescription(text);
-    m_form.BMinus->setAccessibleDescription(text);
+    describe(*m_form.BPlus, text);
+    describe(*m_form.BMinus, text);
 }
 
 void PlaybackDescriptions::describeFrame()
 {
     const int path = m_form.RadioGroup1->ItemIndex();
-    const FrameSequence* frames = m_form.sequenceOfPath(path);
-    m_form.Image->setAccessibleDescription(
-        frameText(m_form.Timer1->Enabled(), path, FrameIndex, frames ? frames->count() : 0));
+    int frameCount = 0;
+    try {
+        frameCount = m_form.sequenceOfPath(path)->count();
+    } catch (const std::out_of_range&) {
+        // No path is selected, so there is no count to give; a handler that
+        // needs the path reports it.
+    }
+    describe(*m_form.Image, frameText(m_form.Timer1->Enabled(), path, FrameIndex, frameCount));
 }

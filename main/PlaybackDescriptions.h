@@ -3,20 +3,25 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
 class TFormMain;
 
 // Keeps what a screen reader is told about the playback current: the speed
 // buttons describe the interval ("500 ms a frame"), the frame display whether
-// it plays or, halted, the path and frame on show. It only watches the
-// controls the handlers change (the timer's enabled flag and interval, a
-// change of path, a click of Stop), after the handler has run, so the
-// descriptions change on Play, Pause, Stop, a new path, a new interval and the
-// wrap that halts, and never on an ordinary tick. It changes nothing else.
+// it plays or, halted, the path and frame on show. The frame display is
+// described once an action's handler has returned (a click of Play, Pause or
+// Stop, a change of path, a tick), never while it runs: Stop and a change of
+// path switch the timer off before they set the frame back, and the state
+// between the two is not one to announce. A description is set only when its
+// text changes, so a reader hears of each action once, with the state it
+// left, and of nothing on an ordinary tick. It changes nothing else.
 class PlaybackDescriptions final : public QObject
 {
     Q_OBJECT
 
 public:
+    // Made after the window's handlers are connected, so that its own slots
+    // run after theirs.
     explicit PlaybackDescriptions(TFormMain& form);
 
     static QString speedText(int interval);

@@ -4,38 +4,22 @@
 #include "main/ComponentFactory.h"
 #include "main/FormMainDefinition.h"
 #include "main/PlaybackDescriptions.h"
-#include "platform/controls/CheckBox.h"
-#include "platform/controls/CircleShape.h"
 #include "platform/controls/GlyphButton.h"
-#include "platform/report/HandlerGuard.h"
-#include "platform/controls/Label.h"
-#include "platform/controls/Panel.h"
 #include "platform/controls/Picture.h"
 #include "platform/controls/RadioGroup.h"
-#include "platform/look/ScalePolicy.h"
-#include "platform/controls/StatusBar.h"
 #include "platform/controls/Timer.h"
+#include "platform/look/ScalePolicy.h"
+#include "platform/report/HandlerGuard.h"
 
 #include <QRadioButton>
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 TFormMain* FormMain = nullptr;
-
-namespace {
-
-template <typename Component> Component* component(const QObject& window, const char* name)
-{
-    auto* found = window.findChild<Component*>(QString::fromLatin1(name));
-    if (!found)
-        throw std::logic_error(std::string("the window definition has no component ") + name);
-    return found;
-}
-
-} // namespace
 
 TFormMain::TFormMain(const PictureLibrary& pictures)
 {
@@ -44,7 +28,6 @@ TFormMain::TFormMain(const PictureLibrary& pictures)
     const int scale = ScalePolicy::choose(screen(), FormMainDefinition::window().clientSize);
     applyWindowDefinition(*this, FormMainDefinition::window(), scale);
     buildComponents(scale);
-    bindComponents();
     loadPictures(pictures);
     setTabOrder();
     wireHandlers();
@@ -58,37 +41,6 @@ void TFormMain::buildComponents(int scale)
     ComponentFactory factory(*this, scale);
     for (const FormMainDefinition::Component& definition : FormMainDefinition::components())
         factory.create(definition);
-}
-
-void TFormMain::bindComponents()
-{
-    Label1 = component<Label>(*this, "Label1");
-    Label2 = component<Label>(*this, "Label2");
-    Label3 = component<Label>(*this, "Label3");
-    Label4 = component<Label>(*this, "Label4");
-    Label5 = component<Label>(*this, "Label5");
-    Label6 = component<Label>(*this, "Label6");
-    Label7 = component<Label>(*this, "Label7");
-    Label8 = component<Label>(*this, "Label8");
-    RadioGroup1 = component<RadioGroup>(*this, "RadioGroup1");
-    Panel2 = component<Panel>(*this, "Panel2");
-    Image = component<Picture>(*this, "Image");
-    BPlay = component<GlyphButton>(*this, "BPlay");
-    BStop = component<GlyphButton>(*this, "BStop");
-    BPause = component<GlyphButton>(*this, "BPause");
-    BPlus = component<GlyphButton>(*this, "BPlus");
-    BMinus = component<GlyphButton>(*this, "BMinus");
-    StatusBar1 = component<StatusBar>(*this, "StatusBar1");
-    Panel1 = component<Panel>(*this, "Panel1");
-    ImagePath = component<Picture>(*this, "ImagePath");
-    Point = component<CircleShape>(*this, "Point");
-    CheckBoxRepeat = component<CheckBox>(*this, "CheckBoxRepeat");
-    ImageList1 = component<FrameSequence>(*this, "ImageList1");
-    Timer1 = component<Timer>(*this, "Timer1");
-    XPManifest1 = component<QObject>(*this, "XPManifest1");
-    ImageList2 = component<FrameSequence>(*this, "ImageList2");
-    ImageList3 = component<FrameSequence>(*this, "ImageList3");
-    ImageList4 = component<FrameSequence>(*this, "ImageList4");
 }
 
 void TFormMain::loadPictures(const PictureLibrary& pictures)
@@ -114,7 +66,7 @@ void TFormMain::setTabOrder()
               [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
     std::vector<QWidget*> chain;
     for (const FormMainDefinition::Component* definition : ordered) {
-        auto* widget = component<QWidget>(*this, definition->name);
+        auto* widget = qobject_cast<QWidget*>(FormMainDefinition::componentIn(*this, *definition));
         if (widget == RadioGroup1) {
             for (int i = 0; i < RadioGroup1->count(); ++i)
                 chain.push_back(RadioGroup1->item(i));
@@ -156,6 +108,6 @@ FrameSequence* TFormMain::sequenceOfPath(int path) const
     case 3:
         return ImageList4;
     default:
-        return nullptr;
+        throw std::out_of_range("List index out of bounds (" + std::to_string(path) + ")");
     }
 }

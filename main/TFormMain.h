@@ -29,8 +29,8 @@ class TFormMain : public Form
 public:
     explicit TFormMain(const PictureLibrary& pictures = PictureLibrary());
 
-    // The components, under their names in the window definition. All are
-    // owned by the window.
+    // The components, under their names in the window definition, which
+    // fills them. All are owned by the window.
     Label* Label1 = nullptr;
     Label* Label2 = nullptr;
     Label* Label3 = nullptr;
@@ -69,12 +69,15 @@ public:
     void RadioGroup1Click(QObject* Sender);
     void Timer1Timer(QObject* Sender);
 
-    // The frame sequence of path index 0 to 3, or nullptr.
+    // The frame sequence of path index 0 to 3, never nullptr. Any other
+    // index, such as the -1 of a path selector with no item selected, throws
+    // std::out_of_range "List index out of bounds (-1)", as a list does, so
+    // that the handler that asked is stopped and its error reported.
     FrameSequence* sequenceOfPath(int path) const;
 
 private:
+    // Each component fills the member its row of the window definition names.
     void buildComponents(int scale);
-    void bindComponents();
     void loadPictures(const PictureLibrary& pictures);
     void setTabOrder();
     void wireHandlers();

@@ -47,6 +47,11 @@ void CircleShape::setTop(int top)
     move(x(), top * m_scale);
 }
 
+void CircleShape::setLeftTop(int left, int top)
+{
+    move(left * m_scale, top * m_scale);
+}
+
 void CircleShape::setPenColour(const QColor& colour)
 {
     m_pen = colour;

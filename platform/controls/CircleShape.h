@@ -27,6 +27,10 @@ public:
     void setLeft(int left);
     int Top() const { return y() / m_scale; }
     void setTop(int top);
+    // Left, then Top, in one move: the box goes straight to its new place, so
+    // only its old and new boxes are repainted, never one at the new left
+    // edge and the old top edge between them.
+    void setLeftTop(int left, int top);
 
     void setPenColour(const QColor& colour);
     void setBrushColour(const QColor& colour);

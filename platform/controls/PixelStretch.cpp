@@ -83,13 +83,6 @@ QImage::Format formatFor(const QImage& source)
 
 } // namespace
 
-QImage stretched(const QImage& source, QSize target)
-{
-    QImage result;
-    stretchInto(source, target, result);
-    return result;
-}
-
 void stretchInto(const QImage& source, QSize target, QImage& result)
 {
     if (source.isNull() || target.isEmpty()) {

@@ -11,13 +11,10 @@
 // converting.
 namespace PixelStretch {
 
-// `source` stretched to `target`; a null picture for a null source or an
-// empty target.
-QImage stretched(const QImage& source, QSize target);
-
-// The same into `result`, whose pixel buffer is reused when it is already of
-// that size and format and not shared, so that a picture shown again and
-// again costs no allocation.
+// `source` stretched to `target` into `result`, a null picture for a null
+// source or an empty target. The pixel buffer of `result` is reused when it
+// is already of that size and format and not shared, so that a picture shown
+// again and again costs no allocation.
 void stretchInto(const QImage& source, QSize target, QImage& result);
 
 // Writes the part `area` of `source` stretched to `target` (area in the

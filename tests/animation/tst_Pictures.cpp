@@ -1,4 +1,5 @@
 #include "animation/FrameSequence.h"
+#include "animation/MarkerPlacement.h"
 #include "animation/PictureLibrary.h"
 #include "animation/ShowFrame.h"
 #include "main/TFormMain.h"
@@ -13,6 +14,7 @@
 #include "tests/support/PictureCompare.h"
 #include "tests/support/WindowTestMain.h"
 
+#include <QPaintEvent>
 #include <QRadioButton>
 #include <QTest>
 
@@ -31,6 +33,38 @@ QImage areaOf(const QWidget& window, const QWidget& child)
 QImage paintedAfresh(QWidget& window)
 {
     return window.grab().toImage();
+}
+
+// Everything a widget is asked to paint while one is installed on it.
+class PaintedRegion : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget& widget) { widget.installEventFilter(this); }
+
+    const QRegion& region() const { return m_region; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion m_region;
+};
+
+QString described(const QRegion& region)
+{
+    QStringList rects;
+    for (const QRect& rect : region)
+        rects << QStringLiteral("(%1, %2) %3 x %4")
+                     .arg(rect.x())
+                     .arg(rect.y())
+                     .arg(rect.width())
+                     .arg(rect.height());
+    return rects.isEmpty() ? QStringLiteral("nothing") : rects.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -116,6 +150,52 @@ private slots:
         QCOMPARE(form->Point->pos(), QPoint(144, 142));
     }
 
+    void aTickRepaintsTheMarkersOldAndNewBoxesOnly_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<int>("frame"); // before the tick
+        QTest::newRow("path 3, up and to the left") << 2 << 20;
+        QTest::newRow("path 4 wrapping to its start, far down and left") << 3 << 82;
+        QTest::newRow("path 1, straight down, the boxes overlapping") << 0 << 0;
+        QTest::newRow("path 2, straight right") << 1 << 25;
+    }
+
+    // The marker moves once a tick: the path picture under it repaints the
+    // box it left and the box it enters, and nothing in between, such as a
+    // box at the new left edge and the old top edge.
+    void aTickRepaintsTheMarkersOldAndNewBoxesOnly()
+    {
+        QFETCH(int, path);
+        QFETCH(int, frame);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        if (path != 0)
+            form->RadioGroup1->item(path)->click();
+        FrameIndex = frame;
+        placeMarker(*form->Point, path, frame);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !firstDifference(backingStoreImage(*form), paintedAfresh(*form)); }));
+        const QPoint inPicture = -form->ImagePath->pos();
+        const QRect oldBox = form->Point->geometry().translated(inPicture);
+
+        std::optional<PaintedRegion> painted;
+        painted.emplace(*form->ImagePath);
+        form->Timer1Timer(nullptr);
+        QVERIFY(QTest::qWaitFor([&] { return !painted->region().isEmpty(); }));
+        const QRegion region = painted->region();
+        painted.reset();
+
+        const QRect newBox = form->Point->geometry().translated(inPicture);
+        QVERIFY(newBox != oldBox);
+        const QRegion boxes = QRegion(oldBox) + newBox;
+        QVERIFY2((region - boxes).isEmpty(),
+                 qPrintable("repainted " + described(region) + "; beyond the boxes "
+                            + described(region - boxes)));
+        QVERIFY2((boxes - region).isEmpty(),
+                 qPrintable("repainted " + described(region) + "; left stale "
+                            + described(boxes - region)));
+    }
+
     void ticksLeaveNothingStaleOnScreen_data()
     {
         QTest::addColumn<int>("path");
@@ -166,7 +246,6 @@ private slots:
                  switchToPath >= 0 ? 1
                                    : (startFrame + ticks) % form->sequenceOfPath(path)->count());
     }
-
 };
 
 TRELVANE_WINDOW_TEST_MAIN(TestPictures)

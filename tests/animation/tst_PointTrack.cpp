@@ -66,9 +66,9 @@ private slots:
         QVERIFY(!PointTrack::entry(4, 0));
     }
 
-    // Left edge first, then top edge: the marker passes through (new left,
-    // old top).
-    void placingSetsLeftThenTop()
+    // Left edge and top edge in one move: the marker never stands at the new
+    // left and the old top, a box that would be repainted for nothing.
+    void placingMovesTheMarkerOnce()
     {
         QWidget panel;
         panel.resize(296, 296);
@@ -91,7 +91,7 @@ private slots:
         moves.clear();
         placeMarker(marker, 2, 20);
         QCOMPARE(marker.pos(), QPoint(192, 88));
-        QCOMPARE(moves, (QList<QPoint>{{192, 84}, {192, 88}}));
+        QCOMPARE(moves, (QList<QPoint>{{192, 88}}));
         placeMarker(marker, 0, 67);
         QCOMPARE(marker.pos(), QPoint(192, 88));
         QCOMPARE(marker.size(), QSize(12, 18));

@@ -13,11 +13,77 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHash>
+#include <QMetaMethod>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
 #include <memory>
+#include <utility>
+
+namespace {
+
+// What a screen reader is told of the window's descriptions: each change, as
+// "component: new description", in order. Qt sends its DescriptionChanged
+// events only while a reader is active, and on the offscreen platform none
+// ever is, so instead this looks at every description after each signal that
+// the window or any of its objects emits: every handler and every slot of the
+// program runs from one, and being connected last, it looks once the
+// program's own slots for that signal have run.
+class DescriptionChanges : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DescriptionChanges(QWidget& window) : m_window(window)
+    {
+        const QMetaMethod look = metaObject()->method(metaObject()->indexOfSlot("look()"));
+        QList<QObject*> objects = window.findChildren<QObject*>();
+        objects.prepend(&window);
+        for (QObject* object : objects) {
+            const QMetaObject* type = object->metaObject();
+            for (int i = 0; i < type->methodCount(); ++i) {
+                const QMetaMethod method = type->method(i);
+                if (method.methodType() == QMetaMethod::Signal
+                    && method.name() != QByteArrayLiteral("destroyed"))
+                    connect(object, method, this, look);
+            }
+        }
+        take();
+    }
+
+    // The changes since the last call.
+    QStringList take()
+    {
+        look();
+        return std::exchange(m_changes, {});
+    }
+
+private slots:
+    void look()
+    {
+        QList<QWidget*> widgets = m_window.findChildren<QWidget*>();
+        widgets.prepend(&m_window);
+        for (QWidget* widget : widgets) {
+            const QString description = widget->accessibleDescription();
+            const auto known = m_descriptions.find(widget);
+            if (known != m_descriptions.end() && *known == description)
+                continue;
+            if (known != m_descriptions.end())
+                m_changes << widget->objectName() + ": " + description;
+            m_descriptions.insert(widget, description);
+        }
+    }
+
+private:
+    QWidget& m_window;
+    QHash<QWidget*, QString> m_descriptions;
+    QStringList m_changes;
+};
+
+} // namespace
 
 // What a screen reader hears, and the whole program used from the keyboard.
 class TestAccessibility : public QObject
@@ -35,6 +101,44 @@ private:
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused);
         QTest::keyClick(focused, key);
+    }
+
+    // Script words: play, pause, stop, slower ("-"), faster ("+"), repeat, pathN
+    // (the user picks path N), tick (delivered only while the timer is on) and
+    // atN (FrameIndex set to N, as many ticks would); a word may carry a count,
+    // e.g. tick*5.
+    void run(const QString& script)
+    {
+        static const QRegularExpression word(QStringLiteral("^([a-z]+)(\\d*)(?:\\*(\\d+))?$"));
+        for (const QString& token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const auto match = word.match(token);
+            QVERIFY2(match.hasMatch(), qPrintable(token));
+            const QString action = match.captured(1);
+            const int number = match.captured(2).toInt();
+            const int count = match.captured(3).isEmpty() ? 1 : match.captured(3).toInt();
+            for (int i = 0; i < count; ++i) {
+                if (action == "play")
+                    form->BPlay->click();
+                else if (action == "pause")
+                    form->BPause->click();
+                else if (action == "stop")
+                    form->BStop->click();
+                else if (action == "slower")
+                    form->BPlus->click();
+                else if (action == "faster")
+                    form->BMinus->click();
+                else if (action == "repeat")
+                    form->CheckBoxRepeat->click();
+                else if (action == "path")
+                    form->RadioGroup1->item(number - 1)->click();
+                else if (action == "tick")
+                    timers.deliverTick(*form->Timer1);
+                else if (action == "at")
+                    FrameIndex = number;
+                else
+                    QFAIL(qPrintable("unknown script word " + token));
+            }
+        }
     }
 
 private slots:
@@ -222,6 +326,70 @@ private slots:
         QVERIFY(timers.deliverTick(*form->Timer1));
         QVERIFY(!form->Timer1->Enabled());
         QCOMPARE(frameDisplay(), "Path 4, frame 1 of 83, halted");
+    }
+
+    // A reader is told of each change once, with the state the action left,
+    // and of nothing on an ordinary tick. Stop and a new path switch the timer
+    // off before they reset the frame, so that is a moment at the old frame
+    // (of the new path) that must never be announced.
+    void oneAnnouncementPerAction_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("play") << ""
+                              << "play" << QStringList{"Image: Playing path 1"};
+        QTest::newRow("play while playing") << "play tick"
+                                            << "play" << QStringList{};
+        QTest::newRow("ordinary tick") << "play tick*3"
+                                       << "tick" << QStringList{};
+        QTest::newRow("tick at the wrap that halts")
+            << "play at66"
+            << "tick" << QStringList{"Image: Path 1, frame 1 of 67, halted"};
+        QTest::newRow("tick at the wrap with repeat") << "repeat play at66"
+                                                      << "tick" << QStringList{};
+        QTest::newRow("pause while playing")
+            << "play tick*3"
+            << "pause" << QStringList{"Image: Path 1, frame 4 of 67, halted"};
+        QTest::newRow("pause while halted") << "play tick*3 pause"
+                                            << "pause" << QStringList{};
+        QTest::newRow("stop while playing")
+            << "play tick*30"
+            << "stop" << QStringList{"Image: Path 1, frame 1 of 67, halted"};
+        QTest::newRow("stop while paused")
+            << "play tick*30 pause"
+            << "stop" << QStringList{"Image: Path 1, frame 1 of 67, halted"};
+        QTest::newRow("stop while stopped") << "stop"
+                                            << "stop" << QStringList{};
+        QTest::newRow("path chosen while playing past the new path's end")
+            << "path4 play tick*70"
+            << "path2" << QStringList{"Image: Path 2, frame 1 of 50, halted"};
+        QTest::newRow("path chosen while playing")
+            << "play tick*5"
+            << "path3" << QStringList{"Image: Path 3, frame 1 of 62, halted"};
+        QTest::newRow("path chosen while paused")
+            << "play tick*5 pause"
+            << "path4" << QStringList{"Image: Path 4, frame 1 of 83, halted"};
+        QTest::newRow("slower while playing")
+            << "play tick"
+            << "slower" << QStringList{"BPlus: 510 ms a frame", "BMinus: 510 ms a frame"};
+        QTest::newRow("faster while halted")
+            << ""
+            << "faster" << QStringList{"BPlus: 490 ms a frame", "BMinus: 490 ms a frame"};
+        QTest::newRow("faster at the fastest") << "faster*49"
+                                               << "faster" << QStringList{};
+    }
+
+    void oneAnnouncementPerAction()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, action);
+        QFETCH(QStringList, heard);
+        run(before);
+        DescriptionChanges reader(*form);
+        run(action);
+        // Joined, so that a failure shows what was heard.
+        QCOMPARE(reader.take().join(" | "), heard.join(" | "));
     }
 
     void captionsOnScreenStayAsTheyAre()

@@ -1,11 +1,12 @@
 #include "animation/FrameSequence.h"
 #include "main/TFormMain.h"
 #include "platform/controls/CheckBox.h"
-#include "platform/report/ErrorReport.h"
+#include "platform/controls/CircleShape.h"
 #include "platform/controls/GlyphButton.h"
-#include "platform/report/HandlerGuard.h"
 #include "platform/controls/RadioGroup.h"
 #include "platform/controls/Timer.h"
+#include "platform/report/ErrorReport.h"
+#include "platform/report/HandlerGuard.h"
 #include "tests/support/ModalReport.h"
 #include "tests/support/RecordingTimers.h"
 #include "tests/support/WindowTestMain.h"
@@ -136,6 +137,48 @@ private slots:
         QCOMPARE(FrameIndex, 0);
         form->BPlay->click();
         QVERIFY(form->Timer1->isTicking());
+    }
+
+    // The path selector may have no item selected (ItemIndex -1), though the
+    // user cannot leave it so. A handler that needs the path's frames then
+    // meets the error a list gives for an index out of its bounds; it is
+    // reported like any other, and the program carries on.
+    void noPathSelected_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::newRow("stop") << "stop";
+        QTest::newRow("timer tick") << "tick";
+        QTest::newRow("path change") << "path";
+    }
+
+    void noPathSelected()
+    {
+        QFETCH(QString, handler);
+        form->BPlay->click();
+        timers.deliverTick(*form->Timer1);
+        form->RadioGroup1->setItemIndex(-1);
+        QCOMPARE(form->RadioGroup1->ItemIndex(), -1);
+        const ShownReport report = closeReportOpenedBy([&] {
+            if (handler == "stop")
+                form->BStop->click();
+            else if (handler == "tick")
+                QVERIFY(timers.deliverTick(*form->Timer1));
+            else
+                emit form->RadioGroup1->clicked();
+        });
+        QVERIFY(report.shown);
+        QCOMPARE(report.text, "List index out of bounds (-1)");
+        // Stop and a path change switch the timer off first; a tick that
+        // fails leaves it running.
+        QCOMPARE(form->Timer1->Enabled(), handler == "tick");
+
+        form->RadioGroup1->item(2)->click();
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 2);
+        QCOMPARE(FrameIndex, 0);
+        form->BPlay->click();
+        QVERIFY(timers.deliverTick(*form->Timer1));
+        QCOMPARE(FrameIndex, 1);
+        QCOMPARE(form->Point->pos(), QPoint(243, 83));
     }
 
     // An error on every tick: one report at a time, the timer keeps ticking

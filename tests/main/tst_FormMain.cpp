@@ -1,7 +1,7 @@
 #include "animation/FrameSequence.h"
+#include "main/ComponentFactory.h"
 #include "main/FormMainDefinition.h"
 #include "main/TFormMain.h"
-#include "platform/process/Application.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/CircleShape.h"
 #include "platform/controls/GlyphButton.h"
@@ -10,8 +10,9 @@
 #include "platform/controls/Picture.h"
 #include "platform/controls/RadioGroup.h"
 #include "platform/controls/StatusBar.h"
-#include "platform/look/SystemColours.h"
 #include "platform/controls/Timer.h"
+#include "platform/look/SystemColours.h"
+#include "platform/process/Application.h"
 #include "tests/support/PictureCompare.h"
 #include "tests/support/WindowTestMain.h"
 
@@ -24,7 +25,9 @@
 #include <QTest>
 
 #include <memory>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 using FormMainDefinition::Kind;
@@ -138,7 +141,9 @@ private slots:
             = FormMainDefinition::components()[static_cast<std::size_t>(row)];
         auto* component = form->findChild<QObject*>(QString::fromLatin1(definition.name));
         QVERIFY(component);
-        QCOMPARE(component->metaObject()->className(), className(definition.kind));
+        QCOMPARE(component->metaObject()->className(), className(definition.kind()));
+        // The row fills the member of its own name.
+        QCOMPARE(FormMainDefinition::componentIn(*form, definition), component);
 
         if (!definition.parent) {
             QCOMPARE(component->parent(), form.get());
@@ -153,12 +158,12 @@ private slots:
             QCOMPARE(widget->parentWidget(), panel->client());
         }
 
-        if (definition.kind == Kind::Label) {
+        if (definition.kind() == Kind::Label) {
             QCOMPARE(widget->pos(), definition.rect.topLeft());
             const QFontMetrics metrics(widget->font());
             QCOMPARE(widget->size(),
                      QSize(metrics.horizontalAdvance(captionOf(widget)), metrics.height()));
-        } else if (definition.kind != Kind::Shape) {
+        } else if (definition.kind() != Kind::Shape) {
             // The marker's stored place is replaced before the window shows.
             QCOMPARE(widget->geometry(), definition.rect);
         }
@@ -169,13 +174,101 @@ private slots:
 
         const FormMainDefinition::Font& font
             = definition.font.family ? definition.font : FormMainDefinition::window().font;
-        if (definition.kind != Kind::Picture && definition.kind != Kind::Shape
-            && definition.kind != Kind::StatusBar) {
+        if (definition.kind() != Kind::Picture && definition.kind() != Kind::Shape
+            && definition.kind() != Kind::StatusBar) {
             QCOMPARE(widget->font().family(), QString::fromLatin1(font.family));
             QCOMPARE(widget->font().pixelSize(), font.pixelSize);
             QCOMPARE(widget->font().bold(), font.bold);
             QCOMPARE(widget->palette().color(QPalette::WindowText).rgb(), font.colour);
         }
+    }
+
+    // The settings only some kinds of component have, as their rows give them.
+    void storedSettingsOfEachKind()
+    {
+        using namespace FormMainDefinition;
+        const TFormMain& window = *form;
+        int checked = 0;
+        for (const Component& definition : FormMainDefinition::components()) {
+            std::visit(
+                [&](const auto& as) {
+                    using As = std::decay_t<decltype(as)>;
+                    const auto* component = window.*as.member;
+                    QVERIFY(component);
+                    if constexpr (std::is_same_v<As, AsTimer>) {
+                        QCOMPARE(component->Enabled(), as.enabled);
+                        QCOMPARE(component->Interval(), as.interval);
+                        ++checked;
+                    } else if constexpr (std::is_same_v<As, AsCheckBox>) {
+                        QCOMPARE(component->Checked(), as.checked);
+                        ++checked;
+                    } else if constexpr (std::is_same_v<As, AsRadioGroup>) {
+                        QCOMPARE(component->ItemIndex(), as.itemIndex);
+                        ++checked;
+                    } else if constexpr (std::is_same_v<As, AsShape>) {
+                        // The circle's centre pixel is the brush's, its
+                        // leftmost pixel on that row the pen's.
+                        const QImage shown = const_cast<CircleShape*>(component)->grab().toImage();
+                        const QRect circle = component->circleRect();
+                        const int row = circle.center().y();
+                        QCOMPARE(shown.pixel(circle.center()) | 0xFF000000, as.brush);
+                        QCOMPARE(shown.pixel(circle.left(), row) | 0xFF000000, as.pen);
+                        ++checked;
+                    } else if constexpr (std::is_same_v<As, AsPicture>) {
+                        QCOMPARE(as.align, Align::Client);
+                        const auto* panel
+                            = qobject_cast<const Panel*>(component->parentWidget()->parentWidget());
+                        QVERIFY(panel);
+                        QCOMPARE(component->geometry(), panel->clientAlignedRect());
+                        ++checked;
+                    }
+                },
+                definition.made);
+        }
+        // The timer, the check box, the path selector, the marker and the two
+        // pictures.
+        QCOMPARE(checked, 6);
+    }
+
+    // A picture row either fills its panel's inner area, whatever its stored
+    // rectangle, or takes that rectangle, scaled with the window.
+    void pictureRowsPlaceTheirPicture_data()
+    {
+        QTest::addColumn<bool>("fillsPanel");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("fills its panel")
+            << true << 1 << QRect(10, 20, 30, 40) << QRect(4, 4, 288, 288);
+        QTest::newRow("at its stored rectangle")
+            << false << 1 << QRect(10, 20, 30, 40) << QRect(10, 20, 30, 40);
+        QTest::newRow("at its stored rectangle, scaled by 2")
+            << false << 2 << QRect(10, 20, 30, 40) << QRect(20, 40, 60, 80);
+    }
+
+    void pictureRowsPlaceTheirPicture()
+    {
+        using namespace FormMainDefinition;
+        QFETCH(bool, fillsPanel);
+        QFETCH(int, scale);
+        QFETCH(QRect, rect);
+        QFETCH(QRect, geometry);
+        Picture* const stored = form->ImagePath;
+        const Component row{
+            "ExtraPicture",
+            AsPicture{&TFormMain::ImagePath, true, fillsPanel ? Align::Client : Align::None},
+            "Panel1",
+            rect,
+            nullptr,
+            nullptr,
+            {},
+            -1,
+            {}};
+        ComponentFactory(*form, scale).create(row);
+        QVERIFY(form->ImagePath != stored);
+        QCOMPARE(form->ImagePath->objectName(), "ExtraPicture");
+        QCOMPARE(form->ImagePath->parentWidget(), form->Panel1->client());
+        QCOMPARE(form->ImagePath->geometry(), geometry);
     }
 
     void paintOrderFollowsCreationOrder()

@@ -46,9 +46,9 @@ private:
     bool invariantsHold(QString& broken) const
     {
         const int path = form->RadioGroup1->ItemIndex();
-        const FrameSequence* frames = form->sequenceOfPath(path);
-        if (!frames)
+        if (path < 0 || path >= form->RadioGroup1->count())
             return (broken = "no path selected"), false;
+        const FrameSequence* frames = form->sequenceOfPath(path);
         int checked = 0;
         for (int i = 0; i < form->RadioGroup1->count(); ++i)
             checked += form->RadioGroup1->item(i)->isChecked();
