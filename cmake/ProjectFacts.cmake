@@ -12,6 +12,9 @@ set(TRELVANE_ICON_SIZES 16 24 32 48 64 128 256)
 # The sizes a title bar and a taskbar draw; only these are embedded, since
 # menus and launchers take the icon from the icon theme.
 set(TRELVANE_WINDOW_ICON_SIZES 16 24 32 48 64)
+# The copyright line of the program's credit, its packages and its Windows
+# version resource.
+set(TRELVANE_COPYRIGHT "© Trelvane team, 2026")
 # The buttons that carry a glyph, each glyph a picture named after its button.
 set(TRELVANE_GLYPH_BUTTONS BPlay BStop BPause BPlus BMinus)
 

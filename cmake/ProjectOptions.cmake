@@ -40,3 +40,10 @@ if(TRELVANE_SANITIZE)
         add_link_options(-fsanitize=address,undefined)
     endif()
 endif()
+
+# One self-contained executable on Windows: the C++ runtime, libgcc and
+# winpthread are linked in, so no DLL has to stand beside it; a release
+# is stripped, as a distribution's packages are.
+if(MINGW)
+    add_link_options(-static $<$<CONFIG:Release>:-s>)
+endif()

@@ -1,0 +1,49 @@
+#include "platform/process/TerminationSignals.h"
+
+#include "platform/process/ProgramEnd.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <windows.h>
+
+// Windows has no termination signals: logging off and shutting down ask
+// every top-level window first (WM_QUERYENDSESSION, which Qt answers yes,
+// as the program keeps nothing to save) and then tell it the session ends
+// (WM_ENDSESSION). The process is killed as soon as that message has been
+// handled, so the program ends itself there with exit code 0, an open
+// report included, rather than leave its exit code to the system.
+namespace TerminationSignals {
+namespace {
+
+class SessionEnd final : public QAbstractNativeEventFilter
+{
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "windows_generic_MSG")
+            return false;
+        const auto* msg = static_cast<const MSG*>(message);
+        if (msg->message != WM_ENDSESSION || msg->wParam == FALSE)
+            return false;
+        ProgramEnd::request();
+        std::_Exit(EXIT_SUCCESS);
+    }
+};
+
+} // namespace
+
+void catchSignals() {}
+
+void deliverToEventLoops()
+{
+    static SessionEnd filter;
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = true;
+    QCoreApplication::instance()->installNativeEventFilter(&filter);
+}
+
+} // namespace TerminationSignals
