@@ -13,6 +13,12 @@ function(trelvane_add_qtest name)
     if(NOT env MATCHES "QT_QPA_PLATFORM=")
         list(APPEND env QT_QPA_PLATFORM=offscreen)
     endif()
+    if(TRELVANE_WINE_PREFIX)
+        # Run under Wine (CMAKE_CROSSCOMPILING_EMULATOR), in the prefix
+        # that the wine_prefix fixture makes once for the whole run.
+        list(APPEND env "TRELVANE_WINE_PREFIX=${TRELVANE_WINE_PREFIX}")
+        set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_prefix)
+    endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
     if(ARG_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")

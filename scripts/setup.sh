@@ -5,6 +5,7 @@
 #
 #   scripts/setup.sh            what building and running the program needs
 #   scripts/setup.sh --tests    that, and what the tests need as well
+#   scripts/setup.sh --windows  that, and what the Windows build and its tests need
 set -euo pipefail
 
 # What building and running the program needs.
@@ -32,6 +33,15 @@ test_packages=(
     libxcb-xtest0-dev libxcb-damage0-dev
 )
 
+# What scripts/build-windows.sh needs besides: the cross compiler (posix
+# threads), Qt's host tools of the same version (in the run list), Wine and a
+# display for the Windows tests, NSIS and zip for the downloads.
+windows_packages=(
+    g++-mingw-w64-x86-64-posix xz-utils
+    wine wine64 fonts-wine xvfb xauth x11-utils xdotool imagemagick
+    nsis zip unzip
+)
+
 # What scripts/bench.sh needs besides: a window manager, and perf for the
 # start-up phases.
 bench_packages=(openbox linux-perf)
@@ -40,9 +50,10 @@ packages=("${run_packages[@]}")
 case "${1:-}" in
     --tests) packages+=("${test_packages[@]}") ;;
     --bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+    --windows) packages+=("${windows_packages[@]}") ;;
     "") ;;
     *)
-        echo "usage: scripts/setup.sh [--tests | --bench]" >&2
+        echo "usage: scripts/setup.sh [--tests | --bench | --windows]" >&2
         exit 2
         ;;
 esac

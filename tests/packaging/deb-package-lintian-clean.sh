@@ -82,8 +82,10 @@ common_gpl3=/usr/share/common-licenses/GPL-3
 if [[ -f $common_gpl3 ]]; then
     cmp -s "$source_dir/LICENSE" "$common_gpl3" || fail "LICENSE is not the text of $common_gpl3"
 else
-    grep -q "GNU GENERAL PUBLIC LICENSE" "$source_dir/LICENSE" && grep -q "Version 3, 29 June 2007" "$source_dir/LICENSE" \
-        || fail "LICENSE is not the GNU GPL version 3"
+    if ! grep -q "GNU GENERAL PUBLIC LICENSE" "$source_dir/LICENSE" \
+        || ! grep -q "Version 3, 29 June 2007" "$source_dir/LICENSE"; then
+        fail "LICENSE is not the GNU GPL version 3"
+    fi
 fi
 copyright="$root/$doc/copyright"
 grep -qx "License: GPL-3+" "$copyright" || fail "the copyright file does not give GPL-3+"

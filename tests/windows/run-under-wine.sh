@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# CTest's emulator for the Windows build: runs one Windows test program
+# under Wine, in the prefix the wine_prefix fixture made and on an X server
+# of its own (Qt's Windows platform needs a desktop). QtTest writes its
+# results with OutputDebugString under Wine, so they go to a file that is
+# shown afterwards; the exit code is the test's.
+#
+#   run-under-wine.sh <program.exe> [arguments...]
+set -euo pipefail
+: "${TRELVANE_WINE_PREFIX:?the wine_prefix fixture sets TRELVANE_WINE_PREFIX}"
+program=$1
+shift
+
+export WINEPREFIX=$TRELVANE_WINE_PREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+work=$(mktemp -d)
+# shellcheck disable=SC2317 # called by the trap
+cleanup() {
+    stop_own_display
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# shellcheck source=tests/windows/own-display.sh
+source "$(dirname "$0")/own-display.sh"
+start_own_display "$work"
+
+results=$work/results.txt
+status=0
+wine "$program" -o "Z:${results},txt" "$@" >"$work/wine.log" 2>&1 || status=$?
+if [[ -f $results ]]; then
+    cat "$results"
+else
+    cat "$work/wine.log"
+fi
+exit "$status"
