@@ -1,17 +1,24 @@
 #include "app/Startup.h"
 
+#include "core/FailureLine.h"
 #include "main/TFormMain.h"
-#include "platform/process/AddressSpaceLimit.h"
 #include "platform/process/Application.h"
 #include "platform/process/CloseUnderReport.h"
+#include "platform/process/CrashSignals.h"
+#include "platform/process/ForeignClose.h"
 #include "platform/process/ProgramEnd.h"
+#include "platform/process/ResourceLimits.h"
+#include "platform/process/RuntimeFolder.h"
 #include "platform/process/SessionBus.h"
+#include "platform/process/ShutdownDeadline.h"
+#include "platform/process/StandardStreams.h"
 #include "platform/process/TerminationSignals.h"
 #include "platform/process/ThreadStartCheck.h"
 #include "platform/process/WindowSystemFailure.h"
 #include "platform/report/ErrorReport.h"
 #include "platform/report/HandlerGuard.h"
 
+#include <QFontMetrics>
 #include <QScreen>
 
 #include <memory>
@@ -28,7 +35,9 @@ constexpr int LeastDisplayDepth = 15;
 // reader and the accessibility bridge's D-Bus connection.
 constexpr int ThreadsQtStarts = 2;
 
-void runMainWindow(QApplication& application, const PictureLibrary& pictures)
+// `afterLoop` runs once the message loop has ended, before the window goes.
+void runMainWindow(QApplication& application, const PictureLibrary& pictures,
+                   void (*afterLoop)() = nullptr)
 {
     // A top-level Qt window owns its own taskbar entry; there is no hidden
     // application window to take it over.
@@ -49,21 +58,44 @@ void runMainWindow(QApplication& application, const PictureLibrary& pictures)
     if (ProgramEnd::isRequested())
         return;
     CloseUnderReport::install(*window);
+    ForeignClose::watch(*window);
     window->show();
     WindowSystemFailure::windowShown();
     application.exec();
+    if (afterLoop)
+        afterLoop();
 }
 
-// What a window needs of the system before Qt is asked for one.
+std::string inUnits(std::uint64_t bytes, std::uint64_t least)
+{
+    if (least >= std::uint64_t{1} << 20)
+        return std::to_string(bytes >> 20) + " MB";
+    return std::to_string(bytes >> 10) + " KB";
+}
+
+void refuseBelow(const char* what, std::uint64_t limit, std::uint64_t least)
+{
+    if (limit != 0 && limit < least)
+        WindowSystemFailure::cannotOpenAWindow(
+            std::string("the ") + what + " is limited to " + inUnits(limit, least)
+            + "; the window needs at least " + inUnits(least, least));
+}
+
+// What a window needs of the system before Qt is asked for one. Memory
+// comes before threads: a thread that cannot start for want of memory is
+// told as the limit that was measured.
 void checkTheSystem()
 {
-    if (const std::uint64_t limit = AddressSpaceLimit::current();
-        limit != 0 && limit < AddressSpaceLimit::LeastBytes) {
-        WindowSystemFailure::cannotOpenAWindow(
-            "the address space is limited to " + std::to_string(limit >> 20)
-            + " MB; the window needs at least " + std::to_string(AddressSpaceLimit::LeastBytes >> 20)
-            + " MB");
-    }
+    refuseBelow("stack", ResourceLimits::raiseStack(), ResourceLimits::LeastStackBytes);
+    refuseBelow("address space", ResourceLimits::addressSpace(),
+                ResourceLimits::LeastAddressSpaceBytes);
+    refuseBelow("data segment", ResourceLimits::data(), ResourceLimits::LeastDataBytes);
+    constexpr int least = ResourceLimits::LeastFreeDescriptors;
+    if (const int free = ResourceLimits::freeDescriptors(least); free < least)
+        WindowSystemFailure::cannotOpenAWindow("only " + std::to_string(free)
+                                               + " more files can be opened (ulimit -n); the window"
+                                                 " needs at least "
+                                               + std::to_string(least));
     if (!ThreadStartCheck::canStartThreads(ThreadsQtStarts))
         WindowSystemFailure::cannotOpenAWindow("the system cannot start a thread");
 }
@@ -77,6 +109,13 @@ void checkTheDisplay()
                                                + " bits per pixel; the window needs at least "
                                                + least + " (thousands of colours)");
     }
+    // Without a single font every text of the window is drawn as empty
+    // boxes. The font configuration still names its generic families then,
+    // so what tells is whether the application's font has a glyph for a
+    // plain letter. The window is still of use: this is said and start-up
+    // goes on.
+    if (!QFontMetrics(QApplication::font()).inFont(QLatin1Char('A')))
+        FailureLine::write("no fonts were found; the window's texts cannot be shown");
 }
 
 } // namespace
@@ -89,9 +128,13 @@ int Startup::TestSeam::runMainWindow(QApplication& application, const PictureLib
 
 int runTrelvane(const char* programName, const PictureLibrary& pictures)
 {
+    // Before anything opens a descriptor.
+    StandardStreams::openTheClosedOnes();
+    CrashSignals::sayWhenCrashing();
     TerminationSignals::catchSignals();
     ErrorReport::holdReserve();
     SessionBus::neverLaunchOne();
+    RuntimeFolder::keepOutOfTheRoot();
     checkTheSystem();
 
     // Only the program's name, so that no option on the command line can
@@ -104,10 +147,15 @@ int runTrelvane(const char* programName, const PictureLibrary& pictures)
     std::optional<Application> application;
     runGuarded(
         [&] {
-            application.emplace(argumentCount, arguments, Application::HeldMessages::UntilWindowShown);
+            application.emplace(argumentCount, arguments,
+                                Application::HeldMessages::UntilWindowShown);
             checkTheDisplay();
-            runMainWindow(application->qt(), pictures);
+            // From the loop's end on the program only tears down, whatever
+            // the window system still answers.
+            runMainWindow(application->qt(), pictures, &ShutdownDeadline::start);
         },
         ReportTiming::Now);
+    application.reset();
+    ShutdownDeadline::cancel();
     return 0;
 }

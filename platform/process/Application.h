@@ -17,8 +17,7 @@ public:
     // cannot be shown leaves the one line alone on standard error.
     enum class HeldMessages { UntilMade, UntilWindowShown };
 
-    Application(int& argumentCount, char** arguments,
-                HeldMessages held = HeldMessages::UntilMade);
+    Application(int& argumentCount, char** arguments, HeldMessages held = HeldMessages::UntilMade);
 
     QApplication& qt() { return m_qt; }
     int exec() { return QApplication::exec(); }

@@ -6,10 +6,13 @@
 // through ProgramEnd: whatever event loop runs takes the request up, and one
 // that comes before any loop runs is kept until a loop does.
 //
-// When the main thread has not taken a request up within TakeUpMilliseconds
-// (it is stuck inside the platform), the next signal ends the process at
-// once, from the signal handler, with exit code 0. Does nothing on systems
-// without these signals.
+// When the process has not ended within TakeUpMilliseconds of the first
+// request (the main thread is stuck inside the platform, before its loop
+// took the request up or while it shuts down), the next signal ends the
+// process at once, from the signal handler, with exit code 0. SIGPIPE is
+// ignored, so that writing to a standard error whose reader has gone fails
+// instead of ending the process. Does nothing on systems without these
+// signals.
 namespace TerminationSignals {
 
 inline constexpr int TakeUpMilliseconds = 1000;

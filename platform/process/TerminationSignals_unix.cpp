@@ -1,6 +1,5 @@
-#include "platform/process/TerminationSignals.h"
-
 #include "platform/process/ProgramEnd.h"
+#include "platform/process/TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -19,9 +18,12 @@ namespace {
 
 int signalPipe[2] = {-1, -1};
 
-// When the oldest request not yet taken up arrived (monotonic milliseconds),
-// or 0. Written by the handler on any thread and by the main thread.
-std::atomic<std::int64_t> pendingSince{0};
+// When the first request arrived (monotonic milliseconds), or 0. It is kept
+// once the request is taken up: from then on the program is on its way out,
+// and a shutdown that hangs (an X server that no longer answers) must give
+// way to the next signal as a stuck loop does. Written by the handler on any
+// thread.
+std::atomic<std::int64_t> firstRequestAt{0};
 static_assert(std::atomic<std::int64_t>::is_always_lock_free);
 
 std::int64_t monotonicMilliseconds()
@@ -37,7 +39,7 @@ extern "C" void onTermination(int)
     const int savedErrno = errno;
     const std::int64_t now = monotonicMilliseconds();
     std::int64_t since = 0;
-    if (!pendingSince.compare_exchange_strong(since, now) && now - since >= TakeUpMilliseconds)
+    if (!firstRequestAt.compare_exchange_strong(since, now) && now - since >= TakeUpMilliseconds)
         ::_exit(0);
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
@@ -48,7 +50,6 @@ void takeUpRequests()
 {
     char bytes[64];
     while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {}
-    pendingSince.store(0);
     ProgramEnd::request();
 }
 
@@ -70,6 +71,10 @@ void catchSignals()
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGHUP, SIGINT})
         sigaction(signal, &action, nullptr);
+    // A standard error whose reader has gone must fail the write of the one
+    // line, not end the process by SIGPIPE before it can say anything or
+    // exit with its own code.
+    ::signal(SIGPIPE, SIG_IGN);
 }
 
 void deliverToEventLoops()

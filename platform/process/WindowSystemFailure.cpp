@@ -38,6 +38,44 @@ std::vector<HeldMessage> held;
 const QLatin1String NoPluginCouldStart("This application failed to start because no Qt platform");
 const QLatin1String ThreadNotStarted("QThread::start: Thread creation error");
 
+// Qt's words when the connection to the window system ends, after which it
+// exits with 1 itself (or Xlib does, with two lines of its own).
+const QLatin1String X11Broke("The X11 connection broke");
+const QLatin1String WaylandBroke("The Wayland connection broke");
+const QLatin1String WaylandFatal("The Wayland connection experienced a fatal error");
+
+// QT_FATAL_WARNINGS and QT_FATAL_CRITICALS make the n-th warning or critical
+// message fatal: Qt aborts right after the handler returns, with the message
+// held back and unsaid. Counted here as Qt counts them (an empty variable is
+// 0, a number is itself, anything else 1), so that the fatal one is handled
+// as a fatal message.
+int fatalWarningsLeft = 0;
+int fatalCriticalsLeft = 0;
+
+int fatalCount(const char* variable)
+{
+    const QByteArray value = qgetenv(variable);
+    if (value.isEmpty())
+        return 0;
+    bool ok = false;
+    const int count = value.toInt(&ok, 0);
+    return ok ? count : 1;
+}
+
+bool countsDownToFatal(int& left)
+{
+    if (left == 0)
+        return false;
+    return --left == 0;
+}
+
+bool madeFatal(QtMsgType type)
+{
+    if (type == QtCriticalMsg && countsDownToFatal(fatalCriticalsLeft))
+        return true;
+    return (type == QtWarningMsg || type == QtCriticalMsg) && countsDownToFatal(fatalWarningsLeft);
+}
+
 QString firstLine(const QString& text)
 {
     return text.section(QLatin1Char('\n'), 0, 0).trimmed();
@@ -47,8 +85,7 @@ QString firstLine(const QString& text)
 {
     if (!shown)
         cannotOpenAWindow(cause.toStdString());
-    FailureLine::write("cannot go on: " + cause.toStdString());
-    std::_Exit(EXIT_SUCCESS);
+    cannotGoOn(cause.toStdString());
 }
 
 void passOn(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -70,6 +107,8 @@ void passOnHeld()
     held.clear();
 }
 
+void passOnOrHold(Message message, const QMessageLogContext& context);
+
 void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const std::lock_guard guard(lock);
@@ -82,15 +121,26 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& te
     }
     if (type == QtFatalMsg)
         fail(causeOf(seen));
-    if (type != QtDebugMsg && type != QtInfoMsg && text.startsWith(ThreadNotStarted))
+    if (!counts)
+        return passOnOrHold(std::move(message), context);
+    if (text.startsWith(ThreadNotStarted))
         fail(QStringLiteral("the system cannot start a thread%1")
                  .arg(text.mid(ThreadNotStarted.size())));
+    if (const QString broken = brokenConnection(text); !broken.isEmpty())
+        fail(broken);
+    if (madeFatal(type))
+        fail(firstLine(text));
+    passOnOrHold(std::move(message), context);
+}
+
+void passOnOrHold(Message message, const QMessageLogContext& context)
+{
     if (holding) {
         held.push_back(
             {std::move(message), context.file, context.line, context.function, context.category});
         return;
     }
-    passOn(type, context, text);
+    passOn(message.type, context, message.text);
 }
 
 } // namespace
@@ -121,9 +171,20 @@ QString causeOf(const std::vector<Message>& messages)
     return chosen ? firstLine(chosen->text) : QString();
 }
 
+QString brokenConnection(const QString& text)
+{
+    if (text.startsWith(X11Broke))
+        return QStringLiteral("the connection to the X server broke");
+    if (text.startsWith(WaylandBroke) || text.startsWith(WaylandFatal))
+        return QStringLiteral("the connection to the Wayland compositor broke");
+    return QString();
+}
+
 void install(Hold hold)
 {
     const std::lock_guard guard(lock);
+    fatalWarningsLeft = fatalCount("QT_FATAL_WARNINGS");
+    fatalCriticalsLeft = fatalCount("QT_FATAL_CRITICALS");
     holding = true;
     holdingUntil = hold;
     const QtMessageHandler previous = qInstallMessageHandler(handle);
@@ -148,6 +209,14 @@ void windowShown()
 void cannotOpenAWindow(std::string_view cause)
 {
     std::string line = "cannot open a window: ";
+    line += cause;
+    FailureLine::write(line);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void cannotGoOn(std::string_view cause)
+{
+    std::string line = "cannot go on: ";
     line += cause;
     FailureLine::write(line);
     std::_Exit(EXIT_FAILURE);

@@ -10,25 +10,31 @@
 //   error-every-tick      playing at 10 ms, and every tick also throws
 //   blocked               the signals caught, and the main thread stuck
 //                         outside any event loop (as inside the platform)
+//   thread-fails          once the window is shown, Qt cannot start a thread
+//   crash                 once the window is shown, a segmentation fault
 
 #include "app/Startup.h"
 #include "main/TFormMain.h"
 #include "platform/controls/CheckBox.h"
-#include "platform/report/ErrorReportTestSeam.h"
 #include "platform/controls/GlyphButton.h"
-#include "platform/report/HandlerGuard.h"
 #include "platform/controls/SystemTimers.h"
-#include "platform/process/TerminationSignals.h"
 #include "platform/controls/Timer.h"
+#include "platform/process/TerminationSignals.h"
+#include "platform/report/ErrorReportTestSeam.h"
+#include "platform/report/HandlerGuard.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +56,18 @@ struct FailingTick : QObject
 {
     void tick(QObject*) { throw std::runtime_error("Tick failed"); }
 };
+
+rlim_t usedAddressSpace()
+{
+    rlim_t pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        unsigned long size = 0;
+        if (std::fscanf(statm, "%lu", &size) == 1)
+            pages = size;
+        std::fclose(statm);
+    }
+    return pages * rlim_t(::sysconf(_SC_PAGESIZE));
+}
 
 void playFast()
 {
@@ -78,6 +96,19 @@ void arrangeCase()
             QObject::connect(FormMain->Timer1, &Timer::tick,
                              guardedHandler(failing, &FailingTick::tick, FormMain->Timer1));
             playFast();
+        } else if (is("thread-fails")) {
+            // An address space with room for small allocations but not for
+            // the thread's stack: pthread_create fails as it does when the
+            // process may start no more threads (ulimit -u).
+            rlimit limit{};
+            ::getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = usedAddressSpace() + (rlim_t{16} << 20);
+            ::setrlimit(RLIMIT_AS, &limit);
+            auto* thread = new QThread(FormMain);
+            thread->setStackSize(64u << 20);
+            thread->start();
+        } else if (is("crash")) {
+            std::raise(SIGSEGV);
         }
     });
 }

@@ -1,4 +1,4 @@
-#include "platform/process/AddressSpaceLimit.h"
+#include "platform/process/ResourceLimits.h"
 #include "platform/process/TerminationSignals.h"
 #include "tests/support/XvfbDisplay.h"
 
@@ -10,13 +10,18 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sys/resource.h>
+#include <unistd.h>
 
 // Every way the built program can end, from outside: signals in each state,
-// memory limits, odd displays, huge windows, a report on every tick, a window
-// system that cannot be reached, and what it leaves behind.
+// memory and other limits, odd displays, huge windows, a report on every
+// tick, a window system that cannot be reached, freezes or dies, a window
+// destroyed by another client, closed or dead standard streams, and what it
+// leaves behind.
 namespace {
 
 const QString Program = QStringLiteral(TRELVANE_EXECUTABLE);
@@ -63,11 +68,27 @@ public:
         }
     }
 
-    void limitAddressSpace(rlim_t bytes)
+    void limitAddressSpace(rlim_t bytes) { limit(RLIMIT_AS, bytes, bytes); }
+
+    // Soft and hard limit of `resource` for the program, as prlimit sets them.
+    void limit(int resource, rlim_t soft, rlim_t hard)
     {
-        m_process.setChildProcessModifier([bytes] {
-            const rlimit limit{bytes, bytes};
-            ::setrlimit(RLIMIT_AS, &limit);
+        inChild([resource, soft, hard] {
+            const rlimit limit{soft, hard};
+            ::setrlimit(resource, &limit);
+        });
+    }
+
+    // Standard error a pipe whose reader has gone.
+    void deadStandardError()
+    {
+        inChild([] {
+            int ends[2];
+            if (::pipe(ends) != 0)
+                return;
+            ::close(ends[0]);
+            ::dup2(ends[1], STDERR_FILENO);
+            ::close(ends[1]);
         });
     }
 
@@ -105,9 +126,61 @@ public:
     QProcess& process() { return m_process; }
 
 private:
+    void inChild(std::function<void()> step)
+    {
+        m_inChild.push_back(std::move(step));
+        m_process.setChildProcessModifier([steps = m_inChild] {
+            for (const auto& each : steps)
+                each();
+        });
+    }
+
     const XvfbDisplay& m_display;
     QProcess m_process;
+    std::vector<std::function<void()>> m_inChild;
 };
+
+// The process id of the test's X server: its one child named Xvfb.
+pid_t serverOf(const XvfbDisplay&)
+{
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (comm) state ppid ...
+        const QString line = QString::fromLatin1(stat.readAll());
+        const qsizetype close = line.lastIndexOf(QLatin1Char(')'));
+        const QStringList after = line.mid(close + 2).split(QLatin1Char(' '));
+        if (line.contains(QLatin1String("(Xvfb)")) && after.size() > 1
+            && after.at(1).toInt() == ::getpid())
+            return pid_t(entry.toInt());
+    }
+    return 0;
+}
+
+// A stopped X server goes on when the test ends, whatever it found.
+struct ServerFrozen
+{
+    explicit ServerFrozen(pid_t server) : m_server(server) { ::kill(m_server, SIGSTOP); }
+    ~ServerFrozen() { ::kill(m_server, SIGCONT); }
+    pid_t m_server;
+};
+
+bool endedWith(const Ending& ending, int code)
+{
+    return ending.ended && ending.normalExit && ending.exitCode == code;
+}
+
+// The failure lines of an ending, without Qt's and the font configuration's
+// own messages, which a start that gets far enough passes on.
+QStringList programLines(const Ending& ending)
+{
+    QStringList lines;
+    for (const QString& line : ending.errorLines)
+        if (line.startsWith(QLatin1String("trelvane: ")))
+            lines << line;
+    return lines;
+}
 
 // The ids of the running D-Bus launchers and daemons.
 std::set<QString> dbusProcesses()
@@ -142,6 +215,9 @@ class TestWaysOut : public QObject
 
 private:
     std::unique_ptr<XvfbDisplay> display;
+    // A runtime folder as Qt wants it (private to the user), so that Qt has
+    // nothing to warn about it.
+    QTemporaryDir runtimeDir;
 
 private slots:
     void init()
@@ -239,7 +315,8 @@ private slots:
                     || (ending.exitCode == 1 && ending.errorLines.size() == 1));
             QVERIFY2(clean,
                      qPrintable(QStringLiteral("%1 MB: %2").arg(megabytes).arg(ending.describe())));
-            if (megabytes << 20 >= AddressSpaceLimit::LeastBytes + (std::uint64_t{64} << 20))
+            if (megabytes << 20
+                >= ResourceLimits::LeastAddressSpaceBytes + (std::uint64_t{64} << 20))
                 QVERIFY2(how == "on SIGTERM",
                          qPrintable(QStringLiteral("%1 MB did not start").arg(megabytes)));
         }
@@ -314,6 +391,10 @@ private slots:
             << QStringList{"QT_QPA_PLATFORM"} << "could not connect to display :85";
         QTest::newRow("linuxfb without a frame buffer")
             << QStringList{"QT_QPA_PLATFORM=linuxfb"} << QStringList{} << "no screens available";
+        QTest::newRow("warnings made fatal, dead display")
+            << QStringList{"QT_FATAL_WARNINGS=1", "DISPLAY=:85",
+                           "XDG_RUNTIME_DIR=" + runtimeDir.path()}
+            << QStringList{} << "could not connect to display :85";
         QTest::newRow("unknown platform")
             << QStringList{"QT_QPA_PLATFORM=nonsense"} << QStringList{}
             << "Could not find the Qt platform plugin \"nonsense\"";
@@ -338,6 +419,233 @@ private slots:
         QVERIFY2(ending.errorLines.first().startsWith("trelvane: cannot open a window: ")
                      && ending.errorLines.first().contains(cause),
                  qPrintable(ending.errorLines.first()));
+    }
+
+    // Where the program can run despite what it was started with, it runs,
+    // and the request to end it (a signal, or another client destroying its
+    // window) ends it with 0 within 3 s, also with the X server frozen.
+    void runsAndEndsOnRequest_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("line"); // the one line it says, or empty
+        QTest::newRow("standard streams closed at exec, Qt warning at start")
+            << "closed-streams"
+            << "SIGTERM" << QString();
+        QTest::newRow("stack limit of 64 KB that may be raised") << "small-soft-stack"
+                                                                 << "SIGTERM" << QString();
+        QTest::newRow("font configuration without fonts")
+            << "no-fonts"
+            << "SIGTERM"
+            << "trelvane: no fonts were found; the window's texts cannot be shown";
+        QTest::newRow("X server frozen while idle, one SIGTERM")
+            << "plain"
+            << "freeze-then-SIGTERM" << QString();
+        QTest::newRow("X server frozen while idle, a second SIGTERM after the take-up time")
+            << "plain"
+            << "freeze-then-two-SIGTERMs" << QString();
+        QTest::newRow("window destroyed by another client") << "plain"
+                                                            << "destroy-window" << QString();
+    }
+
+    void runsAndEndsOnRequest()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, line);
+        QProcessEnvironment environment = display->environment();
+        QString program = Program;
+        QStringList arguments;
+        QTemporaryDir fontFolder;
+        if (start == "closed-streams") {
+            environment.remove("XDG_RUNTIME_DIR");
+            program = QStringLiteral("/bin/bash");
+            arguments = QStringList{"-c", "exec \"$0\" <&- >&- 2>&-", Program};
+        } else if (start == "no-fonts") {
+            QFile config(fontFolder.filePath("fonts.conf"));
+            QVERIFY(config.open(QIODevice::WriteOnly));
+            config.write("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>"
+                         + fontFolder.path().toUtf8() + "</cachedir></fontconfig>\n");
+            config.close();
+            environment.insert("FONTCONFIG_FILE", config.fileName());
+        }
+        Run run(*display, program, arguments, environment);
+        if (start == "small-soft-stack")
+            run.limit(RLIMIT_STACK, 64 << 10, RLIM_INFINITY);
+        run.start();
+        const QString window = run.window("Trelvane");
+        QVERIFY2(!window.isEmpty(), qPrintable(run.waitForEnd(0).describe()));
+        std::unique_ptr<ServerFrozen> frozen;
+        QElapsedTimer sinceRequest;
+        if (end == "destroy-window") {
+            sinceRequest.start();
+            QVERIFY(!display->run("xdotool", {"windowclose", window}).isNull());
+        } else {
+            if (end.startsWith("freeze")) {
+                const pid_t server = serverOf(*display);
+                QVERIFY(server > 0);
+                frozen = std::make_unique<ServerFrozen>(server);
+            }
+            sinceRequest.start();
+            run.signal(SIGTERM);
+            if (end == "freeze-then-two-SIGTERMs"
+                && !run.process().waitForFinished(TerminationSignals::TakeUpMilliseconds + 100))
+                run.signal(SIGTERM);
+        }
+        const Ending ending = run.waitForEnd(3000 - int(sinceRequest.elapsed()));
+        frozen.reset();
+        QVERIFY2(endedWith(ending, 0), qPrintable(ending.describe()));
+        QCOMPARE(programLines(ending), line.isEmpty() ? QStringList() : QStringList{line});
+    }
+
+    // Below a limit a start needs, one line names the limit that was
+    // measured and the exit code is 1.
+    void limitBelowWhatStartUpNeeds_data()
+    {
+        QTest::addColumn<int>("resource");
+        QTest::addColumn<qulonglong>("soft");
+        QTest::addColumn<qulonglong>("hard");
+        QTest::addColumn<QString>("line"); // a pattern for the whole line
+        // How many are left depends on what the test itself leaves open.
+        QTest::newRow("10 descriptors")
+            << int(RLIMIT_NOFILE) << qulonglong(10) << qulonglong(10)
+            << "trelvane: cannot open a window: only \\d more files can be opened \\(ulimit "
+               "-n\\); the window needs at least 12";
+        QTest::newRow("stack of 64 KB that cannot be raised")
+            << int(RLIMIT_STACK) << qulonglong(64 << 10) << qulonglong(64 << 10)
+            << "trelvane: cannot open a window: the stack is limited to 64 KB; the window needs "
+               "at least 256 KB";
+        QTest::newRow("data of 48 MB")
+            << int(RLIMIT_DATA) << (qulonglong(48) << 20) << (qulonglong(48) << 20)
+            << "trelvane: cannot open a window: the data segment is limited to 48 MB; the "
+               "window needs at least 192 MB";
+        QTest::newRow("data of 96 MB")
+            << int(RLIMIT_DATA) << (qulonglong(96) << 20) << (qulonglong(96) << 20)
+            << "trelvane: cannot open a window: the data segment is limited to 96 MB; the "
+               "window needs at least 192 MB";
+    }
+
+    void limitBelowWhatStartUpNeeds()
+    {
+        QFETCH(int, resource);
+        QFETCH(qulonglong, soft);
+        QFETCH(qulonglong, hard);
+        QFETCH(QString, line);
+#if defined(__SANITIZE_ADDRESS__)
+        if (resource == RLIMIT_DATA)
+            QSKIP("AddressSanitizer's own memory counts against a data limit and ends a "
+                  "sanitized program before any of its own code runs");
+#endif
+        Run run(*display, Program);
+        run.limit(resource, rlim_t(soft), rlim_t(hard));
+        run.start();
+        const Ending ending = run.waitForEnd(3000);
+        QVERIFY2(endedWith(ending, 1), qPrintable(ending.describe()));
+        QCOMPARE(ending.errorLines.size(), 1);
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(line))
+                     .match(ending.errorLines.first())
+                     .hasMatch(),
+                 qPrintable(ending.errorLines.first()));
+    }
+
+    // However the X connection ends, at the start-up report, idle or while
+    // playing, the program's own one line says so and the exit code is 1.
+    void xServerGoneGivesOneLine_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("start-up report open")
+            << "startup-report"
+            << "Trelvane-seams"
+            << "trelvane: cannot open a window: the connection to the X server broke";
+        QTest::newRow("idle") << "idle"
+                              << "Trelvane"
+                              << "trelvane: cannot go on: the connection to the X server broke";
+        QTest::newRow("playing") << "playing"
+                                 << "Trelvane"
+                                 << "trelvane: cannot go on: the connection to the X server broke";
+    }
+
+    void xServerGoneGivesOneLine()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, window);
+        QFETCH(QString, line);
+        Run run(*display, state == "idle" ? Program : Seams,
+                state == "idle" ? QStringList() : QStringList{state});
+        run.start();
+        QVERIFY2(!run.window(window).isEmpty(), "the window of this state did not appear");
+        const pid_t server = serverOf(*display);
+        QVERIFY(server > 0);
+        ::kill(server, SIGKILL);
+        const Ending ending = run.waitForEnd(3000);
+        QVERIFY2(endedWith(ending, 1), qPrintable(ending.describe()));
+        QCOMPARE(programLines(ending), QStringList{line});
+    }
+
+    // A standard error whose reader has gone neither kills the program by
+    // SIGPIPE nor changes its exit code.
+    void deadStandardErrorKeepsTheExitCode()
+    {
+        QProcessEnvironment environment = display->environment();
+        environment.insert("DISPLAY", ":85");
+        Run run(*display, Program, {}, environment);
+        run.deadStandardError();
+        run.start();
+        const Ending ending = run.waitForEnd(3000);
+        QVERIFY2(endedWith(ending, 1), qPrintable(ending.describe()));
+    }
+
+    // A failure once the window was shown is no success: exit code 1.
+    void failureAfterTheWindowIsShownExitsWithOne()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer's allocator cannot live under the address-space limit that "
+              "makes the thread fail");
+#endif
+        Run run(*display, Seams, {"thread-fails"});
+        run.start();
+        const Ending ending = run.waitForEnd();
+        QVERIFY2(endedWith(ending, 1), qPrintable(ending.describe()));
+        QCOMPARE(programLines(ending).size(), 1);
+        QVERIFY2(programLines(ending).first().startsWith(
+                     "trelvane: cannot go on: the system cannot start a thread"),
+                 qPrintable(ending.describe()));
+    }
+
+    // A crash is not silent: one line names it, and the process still ends by
+    // the signal, for the system's crash reporting.
+    void crashSaysSo()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer takes a fault over and reports it itself");
+#endif
+        Run run(*display, Seams, {"crash"});
+        run.start();
+        const Ending ending = run.waitForEnd();
+        QVERIFY2(ending.ended && !ending.normalExit, qPrintable(ending.describe()));
+        QCOMPARE(run.process().exitCode(), SIGSEGV);
+        QCOMPARE(programLines(ending), QStringList{"trelvane: crashed: segmentation fault"});
+    }
+
+    // With XDG_RUNTIME_DIR unset and a TMPDIR that names no folder, Qt's
+    // runtime folder goes under the system's temporary folder, not to the
+    // root of the file system.
+    void runtimeFolderStaysOutOfTheRoot()
+    {
+        QProcessEnvironment environment = display->environment();
+        environment.remove("XDG_RUNTIME_DIR");
+        environment.insert("TMPDIR", "/nonexistent-temporary-folder");
+        Run run(*display, Program, {}, environment);
+        run.start();
+        QVERIFY(!run.window("Trelvane").isEmpty());
+        run.signal(SIGTERM);
+        const Ending ending = run.waitForEnd(3000);
+        QVERIFY2(endedWith(ending, 0), qPrintable(ending.describe()));
+        // The system's temporary folder, whatever the test's own TMPDIR says.
+        QVERIFY2(ending.errorLines.join('\n').contains("'/tmp/runtime-"),
+                 qPrintable(ending.errorLines.join(" | ")));
     }
 
     // With no session bus none is launched for the program, and nothing is

@@ -66,6 +66,36 @@ private slots:
              "plugin could be initialized.\nAvailable: xcb"}};
         QCOMPARE(WindowSystemFailure::causeOf(messages), "could not connect to display :85");
     }
+
+    // Qt's and Xlib's words when the connection ends, as Qt 6 writes them;
+    // the program's own line replaces them. Other messages are not taken
+    // for a broken connection.
+    void brokenConnectionsAreNamed_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cause");
+        const QString x = QStringLiteral("the connection to the X server broke");
+        const QString wayland = QStringLiteral("the connection to the Wayland compositor broke");
+        QTest::newRow("X11, while events are read")
+            << "The X11 connection broke (error 1). Did the X11 server die?" << x;
+        QTest::newRow("X11, Xlib's I/O error")
+            << "The X11 connection broke: I/O error (code 1)" << x;
+        QTest::newRow("Wayland compositor gone")
+            << "The Wayland connection broke. Did the Wayland compositor die?" << wayland;
+        QTest::newRow("Wayland protocol error")
+            << "The Wayland connection experienced a fatal error: Protocol error" << wayland;
+        QTest::newRow("display that cannot be reached")
+            << "could not connect to display :85" << QString();
+        QTest::newRow("X error that Qt goes on after")
+            << "QXcbConnection: XCB error: 3 (BadWindow), sequence: 1234" << QString();
+    }
+
+    void brokenConnectionsAreNamed()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, cause);
+        QCOMPARE(WindowSystemFailure::brokenConnection(message), cause);
+    }
 };
 
 int main(int argc, char** argv)

@@ -1,11 +1,16 @@
-#include "platform/process/AddressSpaceLimit.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/process/ResourceLimits.h"
 
 #include <windows.h>
 
 // What limits a process's memory on Windows is the job object it runs in
 // (a service host, a sandbox, a test harness): its per-process limit on
-// committed memory plays the part of ulimit -v.
-std::uint64_t AddressSpaceLimit::current()
+// committed memory plays the part of ulimit -v. The main thread's stack
+// is fixed in the executable, and handles are not limited per process as
+// descriptors are.
+namespace ResourceLimits {
+
+std::uint64_t addressSpace()
 {
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
     if (!::QueryInformationJobObject(nullptr, JobObjectExtendedLimitInformation, &limits,
@@ -15,3 +20,20 @@ std::uint64_t AddressSpaceLimit::current()
         return 0;
     return limits.ProcessMemoryLimit;
 }
+
+std::uint64_t data()
+{
+    return 0;
+}
+
+std::uint64_t raiseStack()
+{
+    return 0;
+}
+
+int freeDescriptors(int enough)
+{
+    return enough;
+}
+
+} // namespace ResourceLimits
