@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "animation/FrameSequence.h"
 
 FrameSequence::FrameSequence(QObject* parent) : QObject(parent) {}

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "animation/PictureLibrary.h"
 
 #include "ProjectFacts.h"
-#include "core/FramePack.h"
 #include "animation/FrameSequence.h"
-#include "core/PointTrack.h"
 #include "assets/AssetNames.h"
+#include "core/FramePack.h"
 #include "core/LargeBlock.h"
+#include "core/PointTrack.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where start-up time goes, measured on the real executable with uprobes
 # (perf probe): the moments each start-up step of trelvane begins and ends,
 # against the exec, for RUNS starts; for the bare window, its font database

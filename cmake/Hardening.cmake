@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening Debian builds its packages with, on every program and library
 # of the project: stack protector, position-independent executables, and
 # relocations made read-only before the program starts. _FORTIFY_SOURCE only

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Facts that both the build and the C++ code need, written once here. CMake
 # uses the lists to embed and install the pictures; C++ reads the same values
 # from the generated header ProjectFacts.h.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiler settings every target of the project shares.
 
 # Pictures must come out the same on every machine, so no fused multiply-add

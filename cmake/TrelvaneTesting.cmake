@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # trelvane_add_qtest(<name> SOURCES <files...> [LIBRARIES <targets...>] [ENVIRONMENT <VAR=value...>])
 #
 # Builds one QtTest executable and registers it with CTest. Tests run on the

@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/LargeBlock.h"
 
 #include <cassert>
 #include <new>
-
 #include <sys/mman.h>
 #include <unistd.h>
 

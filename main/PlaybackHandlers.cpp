@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playback behaviour: what each event of the main window does to the
 // frame on show, the marker, the timer and FrameIndex. The state is spread
 // over FrameIndex and four controls (the selected path, the timer's enabled

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built by `cpack` in the build folder from the install
 # rules of this folder. Qt and the C++ runtime are found by dpkg-shlibdeps from
 # what the executable links; the fonts are loaded by name at run time, so no

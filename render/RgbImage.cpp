@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/RgbImage.h"
 
 RgbImage::RgbImage(int width, int height, Rgb fill)

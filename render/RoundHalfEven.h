@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Rounding of an exact fraction to the nearest integer, halves to the even one

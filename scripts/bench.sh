@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the bench preset and prints the benchmark table (Markdown) on
 # standard output; progress and per-run figures go to standard error. Starts
 # its own Xvfb on a free display. See bench/README.md for what each row means.

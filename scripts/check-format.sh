@@ -1,15 +1,37 @@
 #!/usr/bin/env bash
-# Fails when a C++ file of the project is not laid out as .clang-format says.
-# The files are found in the tree itself, so that a source tarball without
-# git checks the same files as a clone; build folders and hidden folders are
-# left out.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails when a C++ file of the project is not laid out as .clang-format says,
+# when a source, script or CMake file does not say its licence in an
+# SPDX-License-Identifier line near its top, or when a shell script does not
+# pass shellcheck. The files are found in the tree itself, so that a source
+# tarball without git checks the same files as a clone; build folders and
+# hidden folders are left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if ! command -v clang-format >/dev/null; then
-    echo "check-format: clang-format is not installed" >&2
+for tool in clang-format shellcheck; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "check-format: $tool is not installed" >&2
+        exit 1
+    fi
+done
+
+project_files() {
+    find . \( -path './build*' -o -path '*/.*' \) -prune -o -type f \( "$@" \) -print0 | sort -z
+}
+
+project_files -name '*.cpp' -o -name '*.h' | xargs -0 -r clang-format --dry-run -Werror
+
+unlicensed=$(project_files -name '*.cpp' -o -name '*.h' -o -name '*.h.in' -o -name '*.sh' \
+    -o -name '*.cmake' -o -name 'CMakeLists.txt' \
+    | xargs -0 -r grep -L -m 1 'SPDX-License-Identifier: GPL-3.0-or-later' || true)
+if [[ -n $unlicensed ]]; then
+    echo "check-format: these files have no SPDX-License-Identifier line:" >&2
+    echo "$unlicensed" >&2
     exit 1
 fi
-find . \( -path './build*' -o -path '*/.*' \) -prune -o \
-    -type f \( -name '*.cpp' -o -name '*.h' \) -print0 \
-    | sort -z | xargs -0 -r clang-format --dry-run -Werror
+
+{
+    project_files -name '*.sh'
+    printf '%s\0' .ci/run
+} | xargs -0 -r shellcheck -x

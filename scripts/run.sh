@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Trelvane's release build and starts it. Installs what building and
 # running needs when something is missing, which needs root; the test tools
 # are left out (scripts/test.sh installs those).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Trelvane needs on Debian 12, skipping what is already there.
 # Safe to run again. Installing needs root; when nothing is missing it does
 # nothing, as any user.
@@ -23,8 +24,8 @@ test_packages=(
     xvfb xauth x11-utils xdotool imagemagick
     # dbus-launch, which the no-session-bus test makes sure is never started
     dbus-x11
-    # The layout check of the C++ files
-    clang-format
+    # The layout check of the C++ files and the check of the shell scripts
+    clang-format shellcheck
     # The desktop themes the style tests run the window under
     qt6-gtk-platformtheme gnome-themes-extra qt6ct
     # Installing and packaging checks; cpack's dependency scan needs dpkg-dev and file

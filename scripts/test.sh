@@ -1,15 +1,38 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing for building and testing, builds Trelvane with its
 # tests and runs every test, the end-to-end ones under their own Xvfb
 # included. With --sanitize it also builds and runs the whole suite with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; with --windows it then
+# builds Trelvane for Windows and runs the Windows tests under Wine
+# (scripts/build-windows.sh --tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sanitize=false
-[[ "${1:-}" == "--sanitize" ]] && sanitize=true
+windows=false
+for option in "$@"; do
+    case "$option" in
+        --sanitize) sanitize=true ;;
+        --windows) windows=true ;;
+        *)
+            echo "usage: scripts/test.sh [--sanitize] [--windows]" >&2
+            exit 2
+            ;;
+    esac
+done
 
 scripts/setup.sh --tests
+qt_build=
+if $windows; then
+    scripts/setup.sh --windows
+    # Qt for Windows takes most of an hour the first time: it builds at the
+    # lowest priority while the Linux suite runs, on the time that suite
+    # leaves idle; a cached one is ready at once.
+    mkdir -p build
+    nice -n 19 scripts/windows-qt.sh >build/windows-qt.log 2>&1 &
+    qt_build=$!
+fi
 # A build folder that root made cannot be built in as anyone else.
 if [[ $(id -u) -ne 0 && -d build ]] && [[ -n $(find build -maxdepth 2 ! -user "$(id -u)" -print -quit) ]]; then
     echo "$(basename "$0" .sh): build/ holds folders of another user (root?); take them over with" \
@@ -31,4 +54,12 @@ if $sanitize; then
     cmake --preset asan >/dev/null
     cmake --build --preset asan -j "$jobs"
     ctest --preset asan -j "$jobs"
+fi
+
+if $windows; then
+    if ! wait "$qt_build"; then
+        cat build/windows-qt.log >&2
+        exit 1
+    fi
+    scripts/build-windows.sh --tests
 fi

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the start-up and memory figures: an empty top-level window
 // of the main window's size, made with the same application set-up as the
 // program, so that what trelvane costs beyond it is its own.

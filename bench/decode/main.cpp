@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decode time of every built-in picture, as the window loads them at
 // start-up, against a plain copy of the same number of bytes: the copy is
 // what the hardware allows, the decode what the program spends beyond that.
 //
 //   trelvane-bench-decode [--runs N]
 
-#include "core/FramePack.h"
 #include "animation/FrameSequence.h"
 #include "animation/PictureLibrary.h"
 #include "bench/support/Statistics.h"
 #include "bench/support/Stopwatch.h"
 #include "bench/support/TableRow.h"
+#include "core/FramePack.h"
 
 #include <QResource>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/desktop/DesktopSession.h"
 
 #include "bench/support/XcbDisplay.h"

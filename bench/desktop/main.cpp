@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing as a user plays: the real program in a real window under the
 // window manager that runs on $DISPLAY, driven by pointer clicks through
 // XTest (Repeat on, "+" until 10 ms a frame, Play), and watched from outside:

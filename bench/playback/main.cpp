@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playback costs measured inside one process that drives the real main
 // window: the show-frame operation, the timer's accuracy under the handlers'
 // load, and the CPU time that playing takes. Runs on whatever platform Qt

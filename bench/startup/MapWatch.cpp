@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/startup/MapWatch.h"
 
 #include "bench/support/XcbDisplay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and peak memory of trelvane against a bare Qt window, each
 // started afresh under the X display in $DISPLAY, which must have a black
 // root and no window manager (scripts/bench.sh starts such an Xvfb).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls/Panel.h"
 
 #include "platform/look/SystemColours.h"

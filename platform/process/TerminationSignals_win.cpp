@@ -1,6 +1,6 @@
-#include "platform/process/TerminationSignals.h"
-
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/process/ProgramEnd.h"
+#include "platform/process/TerminationSignals.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

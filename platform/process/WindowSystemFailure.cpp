@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/process/WindowSystemFailure.h"
 
 #include "core/FailureLine.h"

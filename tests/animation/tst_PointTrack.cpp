@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "animation/MarkerPlacement.h"
 #include "core/PointTrack.h"
 #include "platform/controls/CircleShape.h"

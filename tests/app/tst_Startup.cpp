@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProjectFacts.h"
 #include "animation/PictureLibrary.h"
 #include "app/Startup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/LargeBlock.h"
 
 #include <QTest>
@@ -27,7 +28,6 @@ private slots:
                  std::uintptr_t{0});
         std::memset(block.get(), 0xA5, size);
     }
-
 };
 
 QTEST_GUILESS_MAIN(TestLargeBlock)

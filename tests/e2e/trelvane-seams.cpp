@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // trelvane-seams <case>
 //
 // The program as it ships (the same start-up, window and handlers), put

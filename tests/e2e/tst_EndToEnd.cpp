@@ -1,5 +1,6 @@
-#include "core/PointTrack.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/AssetNames.h"
+#include "core/PointTrack.h"
 #include "main/TFormMain.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/GlyphButton.h"

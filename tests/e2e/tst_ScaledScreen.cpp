@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/AssetNames.h"
 #include "platform/look/ScalePolicy.h"
 #include "tests/support/NearestStretch.h"

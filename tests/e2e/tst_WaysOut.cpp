@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/process/ResourceLimits.h"
 #include "platform/process/TerminationSignals.h"
 #include "tests/support/XvfbDisplay.h"

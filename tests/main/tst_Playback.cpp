@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "animation/FrameSequence.h"
 #include "main/TFormMain.h"
 #include "platform/controls/CheckBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "animation/FrameSequence.h"
 #include "core/PointTrack.h"
 #include "main/TFormMain.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package the way it is meant to be shipped: from an
 # optimised build of the program alone, so that the hardening a package
 # checker looks for (fortified functions among it) is what it examines. The

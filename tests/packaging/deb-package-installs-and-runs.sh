@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Unpacks the Debian package into a temporary root the way dpkg would install
 # it, and checks what a user gets:
 # the control fields, the installed files, the metadata as installed, and a

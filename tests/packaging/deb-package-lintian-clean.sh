@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package as a distribution would take it: lintian finds no
 # error, no warning and no hardening tag; the copyright, the changelog and the
 # manual page are where Debian looks for them, compressed reproducibly; the

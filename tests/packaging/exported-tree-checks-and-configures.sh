@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A source tarball has no .git, and a fresh machine may have no git at all:
 # the format check and a configure must work from such a tree. Copies the
 # tree as an export would have it (no .git, no build folders) into a

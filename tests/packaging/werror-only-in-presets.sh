@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A plain configure, as a distribution's build does it, must not turn
 # warnings into errors, or the next compiler's new warning breaks the
 # package; every preset of the project must. The warnings themselves are on

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/PointTrack.h"
 #include "assets/AssetNames.h"
+#include "core/PointTrack.h"
 
 #include <QImage>
 #include <QString>

@@ -1,5 +1,6 @@
-#include "core/PointTrack.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/AssetNames.h"
+#include "core/PointTrack.h"
 #include "render/FramePalette.h"
 #include "tests/render/CommittedAssets.h"
 #include "tests/render/FrameBands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProjectFacts.h"
 #include "assets/AssetNames.h"
 #include "render/AppIcon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/PointTrack.h"
 #include "render/EscapeTime.h"
 #include "render/FramePalette.h"

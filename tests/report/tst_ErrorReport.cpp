@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/process/ProgramEnd.h"
 #include "platform/report/ErrorReport.h"
 #include "platform/report/ErrorReportTestSeam.h"
 #include "platform/report/HandlerGuard.h"
-#include "platform/process/ProgramEnd.h"
 #include "tests/support/ModalReport.h"
 #include "tests/support/StandardError.h"
 

@@ -1,5 +1,6 @@
-#include "platform/report/ApplicationTitle.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ErrorText.h"
+#include "platform/report/ApplicationTitle.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/report/ErrorReport.h"
 #include "platform/report/HandlerGuard.h"
-
 #include "tests/support/StandardError.h"
 
 #include <QTest>

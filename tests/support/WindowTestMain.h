@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/process/Application.h"
@@ -10,7 +11,7 @@
 #define TRELVANE_WINDOW_TEST_MAIN(TestObject)                                                      \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
-        Application application(argc, argv);                                                      \
+        Application application(argc, argv);                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         TestObject test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // x11-close-window <window id>
 //
 // Asks an X11 window to close the way a window manager's close box does: a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // x11-set-resources <resources>
 //
 // Sets the X resource database of the display's first screen (the root

@@ -26,11 +26,19 @@ source "$(dirname "$0")/own-display.sh"
 start_own_display "$work"
 
 results=$work/results.txt
+show_results() {
+    if [[ -s $results ]]; then
+        cat "$results"
+    else
+        cat "$work/wine.log"
+    fi
+}
+# Run in the background, so that CTest's time-out (SIGTERM) still shows
+# how far the test came.
+wine "$program" -o "Z:${results},txt" "$@" >"$work/wine.log" 2>&1 &
+test_pid=$!
+trap 'kill "$test_pid" 2>/dev/null; show_results; exit 124' TERM INT
 status=0
-wine "$program" -o "Z:${results},txt" "$@" >"$work/wine.log" 2>&1 || status=$?
-if [[ -f $results ]]; then
-    cat "$results"
-else
-    cat "$work/wine.log"
-fi
+wait "$test_pid" || status=$?
+show_results
 exit "$status"

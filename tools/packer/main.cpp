@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // trelvane-pack <assets folder> <output file>
 //
 // Packs the rendered frames of assets/frames/path1 .. path4 into the frame
 // pack the program embeds (see core/FramePack.h). Runs at build time.
 
+#include "assets/AssetNames.h"
 #include "core/FramePack.h"
 #include "core/FrameSize.h"
 #include "core/PointTrack.h"
-#include "assets/AssetNames.h"
 
 #include <QFile>
 #include <QImage>
@@ -53,7 +54,8 @@ int main(int argc, char** argv)
             }
             sequences.push_back(std::move(frames));
         }
-        const std::vector<std::uint8_t> pack = FramePack::encode(FrameSize::Width, FrameSize::Height, sequences);
+        const std::vector<std::uint8_t> pack
+            = FramePack::encode(FrameSize::Width, FrameSize::Height, sequences);
         QFile out(QString::fromLocal8Bit(argv[2]));
         if (!out.open(QIODevice::WriteOnly)
             || out.write(reinterpret_cast<const char*>(pack.data()), qint64(pack.size()))

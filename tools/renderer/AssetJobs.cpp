@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/renderer/AssetJobs.h"
 
 #include "ProjectFacts.h"
-#include "core/PointTrack.h"
 #include "assets/AssetNames.h"
+#include "core/PointTrack.h"
 #include "render/AppIcon.h"
 #include "render/JuliaFrame.h"
 #include "render/ParameterMapping.h"

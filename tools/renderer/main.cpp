@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // trelvane-render <output-folder>
 //
 // Renders every built-in picture of Trelvane (the frames of the four paths,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the CPU time of playing: a bare window with the
 // program's application set-up that redraws a 288 x 288 picture every 10 ms
 // from the first click into it on, so that what trelvane costs beyond it is
