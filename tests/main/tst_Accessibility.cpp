@@ -9,6 +9,7 @@
 #include "platform/controls/RadioGroup.h"
 #include "platform/controls/Timer.h"
 #include "tests/support/PictureCompare.h"
+#include "tests/support/PlaybackScript.h"
 #include "tests/support/RecordingTimers.h"
 #include "tests/support/WindowTestMain.h"
 
@@ -104,43 +105,7 @@ private:
         QTest::keyClick(focused, key);
     }
 
-    // Script words: play, pause, stop, slower ("-"), faster ("+"), repeat, pathN
-    // (the user picks path N), tick (delivered only while the timer is on) and
-    // atN (FrameIndex set to N, as many ticks would); a word may carry a count,
-    // e.g. tick*5.
-    void run(const QString& script)
-    {
-        static const QRegularExpression word(QStringLiteral("^([a-z]+)(\\d*)(?:\\*(\\d+))?$"));
-        for (const QString& token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const auto match = word.match(token);
-            QVERIFY2(match.hasMatch(), qPrintable(token));
-            const QString action = match.captured(1);
-            const int number = match.captured(2).toInt();
-            const int count = match.captured(3).isEmpty() ? 1 : match.captured(3).toInt();
-            for (int i = 0; i < count; ++i) {
-                if (action == "play")
-                    form->BPlay->click();
-                else if (action == "pause")
-                    form->BPause->click();
-                else if (action == "stop")
-                    form->BStop->click();
-                else if (action == "slower")
-                    form->BPlus->click();
-                else if (action == "faster")
-                    form->BMinus->click();
-                else if (action == "repeat")
-                    form->CheckBoxRepeat->click();
-                else if (action == "path")
-                    form->RadioGroup1->item(number - 1)->click();
-                else if (action == "tick")
-                    timers.deliverTick(*form->Timer1);
-                else if (action == "at")
-                    FrameIndex = number;
-                else
-                    QFAIL(qPrintable("unknown script word " + token));
-            }
-        }
-    }
+    void run(const QString& script) { runPlaybackScript(*form, timers, script); }
 
 private slots:
     void init()

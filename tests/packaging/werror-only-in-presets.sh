@@ -53,6 +53,9 @@ cd "$source_dir"
 presets=$(cmake --list-presets | sed -n 's/^ *"\([^"]*\)".*/\1/p')
 [[ -n $presets ]] || fail "no configure presets listed"
 for preset in $presets; do
+    # The cross build needs Qt for Windows and the host tools built first;
+    # scripts/build-windows.sh configures it, with -Werror, in its own run.
+    [[ $preset == windows ]] && continue
     check "preset $preset" true --preset "$preset"
 done
 
