@@ -1,6 +1,9 @@
 #include "platform/process/CloseUnderReport.h"
 
+#include "platform/process/CloseRequestWatch.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QWidget>
 
 void CloseUnderReport::install(QWidget& window)
@@ -20,4 +23,8 @@ void CloseUnderReport::install(QWidget& window)
         CloseUnderReport filter;
     };
     new Owner(window);
+    // Both window systems are in one Linux program; Wayland has no native
+    // event to filter, so its requests are watched where Qt takes them.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        CloseRequestWatch::install(window);
 }
