@@ -1,5 +1,4 @@
 #include "platform/process/CloseUnderReport.h"
-
 #include "platform/process/ProgramEnd.h"
 
 #include <QApplication>
