@@ -6,11 +6,13 @@
 
 void DisplayPlatform::choose()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
-    const bool waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || qgetenv("XDG_SESSION_TYPE") == "wayland";
-    if (waylandSession && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        // Qt tries the platforms in turn and takes the first that starts.
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // Qt tries the platforms in turn and takes the first that starts. A
+    // session type of "wayland" with no compositor named leaves X the only
+    // display there is, and a failure to reach it the one to report.
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
+    else
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb;wayland"));
 }

@@ -136,12 +136,14 @@ private slots:
     void platformRule_data()
     {
         QTest::addColumn<bool>("xwayland");
-        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; "gone": DISPLAY=:85
         QTest::addColumn<bool>("onX");
         QTest::newRow("Xwayland there, nothing asked: X") << true << QString() << true;
         QTest::newRow("Xwayland there, QT_QPA_PLATFORM=wayland: native")
             << true << QStringLiteral("wayland") << false;
         QTest::newRow("no Xwayland: native") << false << QString() << false;
+        QTest::newRow("an X display named but gone: native")
+            << false << QStringLiteral("gone") << false;
     }
 
     void platformRule()
@@ -151,8 +153,12 @@ private slots:
         QFETCH(bool, onX);
         WestonCompositor weston({QSize(1280, 1024), 1, xwayland, {}});
         QVERIFY2(weston.isRunning(), qPrintable(weston.log()));
-        WaylandProgram program(QStringLiteral(TRELVANE_EXECUTABLE), {},
-                               weston.environment(platform));
+        QProcessEnvironment environment = weston.environment(platform);
+        if (platform == QLatin1String("gone")) {
+            environment = weston.environment({});
+            environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":85"));
+        }
+        WaylandProgram program(QStringLiteral(TRELVANE_EXECUTABLE), {}, environment);
         if (onX) {
             QVERIFY(!findXWindow(weston.xDisplay(), Title).isEmpty());
             QVERIFY(!program.toplevel(Title).geometry.isValid());
