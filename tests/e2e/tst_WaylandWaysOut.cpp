@@ -191,7 +191,8 @@ private slots:
             const std::optional<QPoint> frame = findOnScreen(display, firstFrameOnScreen());
             QVERIFY2(frame, "the still window's frame display is nowhere on the screen");
             buttons = rootShot(display).copy(Buttons.translated(*frame - FrameDisplay));
-            QCOMPARE(pressUntilEnded(display, output, still, QStringLiteral("ctrl+q")), 0);
+            still.process().terminate();
+            QCOMPARE(still.waitForExit(), 0);
         }
         WaylandProgram program(QStringLiteral(TRELVANE_SEAMS), {QStringLiteral("error-every-tick")},
                                weston.environment());
