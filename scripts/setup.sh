@@ -12,8 +12,10 @@ set -euo pipefail
 # What building and running the program needs.
 run_packages=(
     g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev
-    # The window's close request under an open report is read from X itself
-    libxcb1-dev
+    # The window's close request under an open report is read from X itself,
+    # and on Wayland from Qt's window-system events, which only Qt's private
+    # headers declare
+    libxcb1-dev qt6-base-private-dev
     # Fonts that stand in for the Windows fonts of the window
     fonts-liberation2 fonts-comfortaa
 )
@@ -30,6 +32,9 @@ test_packages=(
     qt6-gtk-platformtheme gnome-themes-extra qt6ct
     # Installing and packaging checks; cpack's dependency scan needs dpkg-dev and file
     desktop-file-utils appstream dpkg-dev file lintian man-db
+    # A Wayland compositor the end-to-end tests run the window under natively
+    # and through Xwayland, and Qt's Wayland platform
+    weston xwayland qt6-wayland
     # The benchmark of the real program on a desktop compiles with the tests
     libxcb-xtest0-dev libxcb-damage0-dev
 )

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls/Form.h"
 
+#include "platform/controls/DesktopEntryLink.h"
 #include "platform/controls/FormAccessible.h"
+#include "platform/controls/Timer.h"
 
+#include <QCloseEvent>
 #include <QKeySequence>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -33,4 +36,21 @@ void Form::resizeEvent(QResizeEvent* event)
     if (allowed != event->size())
         resize(allowed);
     QWidget::resizeEvent(event);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        DesktopEntryLink::tag(*this);
+    QWidget::showEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    for (Timer* timer : findChildren<Timer*>())
+        timer->setEnabled(false);
+    setUpdatesEnabled(false);
 }

@@ -33,6 +33,13 @@ public:
     void setWindowFont(const QFont& font) { setFont(font); }
 
 protected:
+    // Tied to the desktop entry before the window is first mapped.
+    void showEvent(QShowEvent* event) override;
+    // An accepted close stops the window's timers and its painting before
+    // the window is hidden: a tick's repaint must not reach a window whose
+    // surface the window system has already taken away (Wayland compositors
+    // do that at once).
+    void closeEvent(QCloseEvent* event) override;
     // A window manager holds the window to its maximum size; without one,
     // a client can still make it larger, so the window shrinks itself back
     // before its backing store grows to match.

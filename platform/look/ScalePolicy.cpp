@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -24,11 +25,19 @@ struct Environment
 Environment environment;
 int chosen = 0;
 
+// A factor the policy takes: a finite number above 0 and at most
+// LargestFactor. Anything else (NaN, 0, a negative, infinity, 1e9) means
+// nothing a screen could show, so it is ignored as if it were not set.
+bool isUsable(double value)
+{
+    return std::isfinite(value) && value > 0 && value <= LargestFactor;
+}
+
 std::optional<double> positiveNumber(const QString& text)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !(value > 0))
+    if (!ok || !isUsable(value))
         return std::nullopt;
     return value;
 }
@@ -75,18 +84,19 @@ double requestedFactor(const QScreen& screen)
     double factor = 1;
     if (const auto entry = screenEntry(screen))
         factor = *entry;
-    else if (environment.dpiScaling)
+    else if (environment.dpiScaling && isUsable(screen.logicalDotsPerInch() / 96.0))
         factor = screen.logicalDotsPerInch() / 96.0;
     if (const auto global = positiveNumber(QString::fromLocal8Bit(environment.scaleFactor)))
         factor *= *global;
-    return factor;
+    // Two usable sources can still multiply past the largest factor; the
+    // product is then as large as a factor gets, and the fitting decides.
+    return std::min(factor, LargestFactor);
 }
 
 int wholeFactor(double requested, QSize clientSize, QSize available)
 {
-    int factor = std::isfinite(requested) && requested >= 1
-        ? static_cast<int>(std::floor(std::min(requested, 64.0) + 0.5))
-        : 1;
+    int factor
+        = isUsable(requested) && requested >= 1 ? static_cast<int>(std::floor(requested + 0.5)) : 1;
     const auto fits = [&](int candidate) {
         const int width
             = clientSize.width() * candidate + FrameAllowance.left() + FrameAllowance.right();
@@ -105,9 +115,21 @@ int choose(const QScreen* screen, QSize clientSize)
         return chosen;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    chosen = screen
-        ? wholeFactor(requestedFactor(*screen), clientSize, screen->availableGeometry().size())
-        : 1;
+    if (!screen) {
+        chosen = 1;
+        return chosen;
+    }
+    // A Wayland compositor's scale reaches Qt as the device pixel ratio
+    // whatever Qt's own scaling is set to, so the window is drawn at that
+    // ratio times the factor chosen here. The whole factor is chosen in
+    // device pixels, from the ratio and the environment together, and the
+    // window's own factor is the largest whole part of it that the ratio
+    // leaves; it cannot go below 1, so the ratio alone is the least.
+    // Elsewhere the ratio is 1.
+    const int ratio = std::max(1, static_cast<int>(std::lround(screen->devicePixelRatio())));
+    const int whole = wholeFactor(std::min(requestedFactor(*screen) * ratio, LargestFactor),
+                                  clientSize, screen->availableGeometry().size() * ratio);
+    chosen = std::max(1, whole / ratio);
     return chosen;
 }
 

@@ -15,6 +15,10 @@ class QScreen;
 // pixel a square block of screen pixels, so nothing blurs and the marker stays
 // exact.
 //
+// A value from any source that is not a finite number above 0 and at most
+// LargestFactor (NaN, 0, a negative, infinity, 1e9, Xft.dpi 1e300) is
+// ignored, as if that source had not been set.
+//
 // Qt would apply an environment factor as it comes (1.25 as 1.25), so its own
 // scaling is turned off before the application object exists, what the
 // environment asked for is remembered, and the window is built from its layout
@@ -25,6 +29,10 @@ namespace ScalePolicy {
 // when the window is fitted to the screen, in screen pixels: it is not known
 // before the window is shown.
 inline constexpr QMargins FrameAllowance{8, 32, 8, 8};
+
+// The largest factor any source may ask for; 64 times the window is already
+// 65408 pixels wide, beyond every screen made.
+inline constexpr double LargestFactor = 64;
 
 // Before the application object exists: remembers the environment's factors
 // and keeps Qt from scaling on its own.
@@ -37,6 +45,7 @@ double requestedFactor(const QScreen& screen);
 
 // The policy itself: the whole factor for a window whose client area is
 // `clientSize` at factor 1 on a screen whose available area is `available`.
+// A request that is not usable (see above) gives 1.
 int wholeFactor(double requested, QSize clientSize, QSize available);
 
 // Chooses the factor for the program's window on `screen` (the primary

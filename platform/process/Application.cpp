@@ -5,6 +5,7 @@
 #include "platform/look/FixedLook.h"
 #include "platform/look/FontSubstitutes.h"
 #include "platform/look/ScalePolicy.h"
+#include "platform/process/DisplayPlatform.h"
 #include "platform/process/TerminationSignals.h"
 #include "platform/process/WindowSystemFailure.h"
 
@@ -13,6 +14,7 @@ Application::Prepared::Prepared(HeldMessages held)
     WindowSystemFailure::install(held == HeldMessages::UntilWindowShown
                                      ? WindowSystemFailure::Hold::UntilWindowShown
                                      : WindowSystemFailure::Hold::UntilApplicationMade);
+    DisplayPlatform::choose();
     ScalePolicy::takeOverFromQt();
 }
 

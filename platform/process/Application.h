@@ -4,12 +4,12 @@
 #include <QApplication>
 
 // The Qt application object as the program's controls rely on it, made in
-// the one order that works: the scale policy takes over from Qt's own
-// scaling and the handling of a failing window system is in place before
-// the object exists; right after, termination requests reach its event
-// loops, the window is tied to its desktop entry, and the fixed look (style
-// and palette) and the font stand-ins are given. The program, the tests and
-// the benchmarks all make their application object this way.
+// the one order that works: the window-system platform is chosen, the scale
+// policy takes over from Qt's own scaling and the handling of a failing
+// window system is in place before the object exists; right after, termination requests reach its
+// event loops, the window is tied to its desktop entry, and the fixed look (style and palette) and
+// the font stand-ins are given. The program, the tests and the benchmarks all make their
+// application object this way.
 class Application
 {
 public:

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/process/CloseUnderReport.h"
 
+#include "platform/process/CloseRequestWatch.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QWidget>
 
 void CloseUnderReport::install(QWidget& window)
@@ -21,4 +24,8 @@ void CloseUnderReport::install(QWidget& window)
         CloseUnderReport filter;
     };
     new Owner(window);
+    // Both window systems are in one Linux program; Wayland has no native
+    // event to filter, so its requests are watched where Qt takes them.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        CloseRequestWatch::install(window);
 }

@@ -10,7 +10,9 @@ class QWidget;
 // so a report that comes back on every tick would hold the user in. This
 // filter sees the request before Qt drops it and ends the program through
 // ProgramEnd, which closes the report. Without a modal box it lets the
-// request through to the window as usual. X11 only: elsewhere it does nothing.
+// request through to the window as usual. The filter reads X11's requests;
+// on Wayland, install() adds a CloseRequestWatch instead, and elsewhere the
+// filter does nothing.
 class CloseUnderReport final : public QAbstractNativeEventFilter
 {
 public:

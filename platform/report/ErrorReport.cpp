@@ -61,6 +61,11 @@ void runBox(const QString& text)
     // The message as it stands, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(modalTo ? Qt::WindowModal : Qt::ApplicationModal);
+    // A caption bar with the title and a close box on every window system:
+    // without the title hint asked for, Qt's own Wayland title bar leaves a
+    // message box bare.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // The main window's own Ctrl+Q cannot be reached under a modal box.
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &box);
     QObject::connect(quit, &QShortcut::activated, &ProgramEnd::request);

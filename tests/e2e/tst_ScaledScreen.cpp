@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 // The window on scaled screens. The policy's table, and the real program on
 // an Xvfb screen of each size with the factor asked for in each way Qt
 // knows: the window comes out at a whole factor that fits, and the frame
@@ -51,6 +53,14 @@ private slots:
         QTest::newRow("2 where only the frame does not fit") << 2.0 << QSize(2044, 1490) << 1;
         QTest::newRow("below 1 is 1") << 0.5 << QSize(1280, 1024) << 1;
         QTest::newRow("a screen smaller than the window is still 1") << 2.0 << QSize(800, 600) << 1;
+        // Values no screen could mean are ignored, whatever their size.
+        const double infinity = std::numeric_limits<double>::infinity();
+        QTest::newRow("64 is the largest that fits") << 64.0 << QSize(3840, 2400) << 3;
+        QTest::newRow("just above 64 is ignored") << 64.5 << QSize(3840, 2400) << 1;
+        QTest::newRow("1e9 is ignored") << 1e9 << QSize(3840, 2400) << 1;
+        QTest::newRow("infinity is ignored") << infinity << QSize(3840, 2400) << 1;
+        QTest::newRow("NaN is ignored")
+            << std::numeric_limits<double>::quiet_NaN() << QSize(3840, 2400) << 1;
     }
 
     void policy()
@@ -82,6 +92,17 @@ private slots:
             << QSize(3200, 2000) << "QT_SCALE_FACTOR=3" << 2;
         QTest::newRow("1280x1024, QT_SCALE_FACTOR=2: 2 does not fit")
             << QSize(1280, 1024) << "QT_SCALE_FACTOR=2" << 1;
+        // Absurd values are ignored alike, where 3 would fit.
+        QTest::newRow("3200x2400, QT_SCALE_FACTOR=64: the largest that fits")
+            << QSize(3200, 2400) << "QT_SCALE_FACTOR=64" << 3;
+        QTest::newRow("3200x2400, QT_SCALE_FACTOR=1e9 is ignored")
+            << QSize(3200, 2400) << "QT_SCALE_FACTOR=1e9" << 1;
+        QTest::newRow("3200x2400, QT_SCALE_FACTOR=inf is ignored")
+            << QSize(3200, 2400) << "QT_SCALE_FACTOR=inf" << 1;
+        QTest::newRow("3200x2400, Xft.dpi 100000 is ignored")
+            << QSize(3200, 2400) << "Xft.dpi=100000" << 1;
+        QTest::newRow("3200x2400, Xft.dpi 1e300 is ignored")
+            << QSize(3200, 2400) << "Xft.dpi=1e300" << 1;
     }
 
     void programOnAScaledScreen()

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "assets/AssetNames.h"
+#include "tests/support/NearestStretch.h"
+#include "tests/support/PictureCompare.h"
+#include "tests/support/WaylandProgram.h"
+#include "tests/support/WestonCompositor.h"
+#include "tests/support/XvfbDisplay.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+#include <csignal>
+#include <optional>
+
+// Every way out of the program on native Wayland ends it with exit code 0:
+// closing while it plays at 10 ms a frame, again and again, and closing
+// while an error report that comes back on every tick is open. Weston runs
+// nested in Xvfb so that xdotool's keys and clicks reach the program
+// through it.
+namespace {
+
+constexpr QPoint FrameDisplay{613, 202};
+// The row of buttons in the client area: it does not change while the
+// program plays, and an error report does not cover it.
+constexpr QRect Buttons{280, 550, 500, 80};
+// Qt's own Wayland title bar (bradient): the close box's centre, from the
+// client area's top-left corner of a 1022-pixel-wide window.
+constexpr QPoint CloseBox{1010, -15};
+const QString Title = QStringLiteral("Trelvane");
+
+QImage firstFrameOnScreen()
+{
+    const QImage picture(QStringLiteral(TRELVANE_ASSETS_DIR "/")
+                         + QString::fromStdString(AssetNames::frame(0, 0)));
+    return stretchNearest(picture.convertToFormat(QImage::Format_RGB32), QSize(288, 288));
+}
+
+// Weston's output window on the Xvfb display, found by its class: its name
+// is only in _NET_WM_NAME, which xdotool's search does not read.
+QString westonOutput(const XvfbDisplay& display)
+{
+    QString window;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            window = QString::fromLatin1(
+                         display.run(QStringLiteral("xdotool"),
+                                     {QStringLiteral("search"), QStringLiteral("--class"),
+                                      QStringLiteral("^Weston Compositor$")}))
+                         .section(QLatin1Char('\n'), 0, 0)
+                         .trimmed();
+            return !window.isEmpty();
+        },
+        20000);
+    return found ? window : QString();
+}
+
+QImage rootShot(const XvfbDisplay& display)
+{
+    return QImage::fromData(display.run(QStringLiteral("import"),
+                                        {QStringLiteral("-window"), QStringLiteral("root"),
+                                         QStringLiteral("png:-")}),
+                            "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Where `part` lies in the Xvfb screen's picture, waiting until it shows.
+std::optional<QPoint> findOnScreen(const XvfbDisplay& display, const QImage& part)
+{
+    std::optional<QPoint> found;
+    const bool seen = QTest::qWaitFor(
+        [&] {
+            const QImage shot = rootShot(display);
+            for (int y = 0; !shot.isNull() && y + part.height() <= shot.height(); ++y) {
+                for (int x = 0; x + part.width() <= shot.width(); ++x) {
+                    if (shot.pixel(x, y) == part.pixel(0, 0)
+                        && shot.pixel(x + part.width() - 1, y + part.height() - 1)
+                            == part.pixel(part.width() - 1, part.height() - 1)
+                        && !firstDifference(shot.copy(QRect(QPoint(x, y), part.size())), part)) {
+                        found = QPoint(x, y);
+                        return true;
+                    }
+                }
+            }
+            return false;
+        },
+        30000);
+    return seen ? found : std::nullopt;
+}
+
+bool xdotool(const XvfbDisplay& display, const QStringList& arguments)
+{
+    return !display.run(QStringLiteral("xdotool"), arguments).isNull();
+}
+
+// Presses `keys` on the compositor's output window (or wherever the X
+// focus is, when `output` is empty) until the program ends, since weston
+// gives a new window the keyboard only some time after it first draws;
+// then its exit code, or -1 for a crash or no end within a minute.
+int pressUntilEnded(const XvfbDisplay& display, const QString& output, WaylandProgram& program,
+                    const QString& keys)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (output.isEmpty())
+            xdotool(display, {QStringLiteral("key"), keys});
+        else
+            xdotool(display,
+                    {QStringLiteral("windowfocus"), QStringLiteral("--sync"), output,
+                     QStringLiteral("key"), keys});
+        const int code = program.waitForExit(3000);
+        if (code != -1 || program.process().state() == QProcess::NotRunning)
+            return code;
+    }
+    return -1;
+}
+
+// A compositor whose own title bars or whose timing only GNOME or KWin
+// have, nested in Xvfb: its command line, or empty when it is not there.
+QStringList nestedDesktop(const QString& name, const QString& socket, const QString& display)
+{
+    if (name == QLatin1String("kwin_wayland") && !QStandardPaths::findExecutable(name).isEmpty())
+        return {name,
+                QStringLiteral("--x11-display"),
+                display,
+                QStringLiteral("--socket"),
+                socket,
+                QStringLiteral("--no-lockscreen"),
+                QStringLiteral("--width"),
+                QStringLiteral("1280"),
+                QStringLiteral("--height"),
+                QStringLiteral("1024")};
+    if (name == QLatin1String("gnome-shell") && !QStandardPaths::findExecutable(name).isEmpty())
+        return {name, QStringLiteral("--nested"), QStringLiteral("--wayland"),
+                QStringLiteral("--wayland-display=") + socket};
+    return {};
+}
+
+} // namespace
+
+class TestWaylandWaysOut : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
+            QFAIL("weston is not installed: run scripts/setup.sh --tests");
+    }
+
+    // Ctrl+Q closes the window as its close box does; a tick that comes
+    // after the window is hidden must not paint it.
+    void closingWhilePlaying()
+    {
+        XvfbDisplay display;
+        QVERIFY(display.isRunning());
+        WestonCompositor weston({QSize(1280, 1024), 1, false, display.name()});
+        QVERIFY2(weston.isRunning(), qPrintable(weston.log()));
+        const QString output = westonOutput(display);
+        QVERIFY(!output.isEmpty());
+        for (int round = 1; round <= 20; ++round) {
+            WaylandProgram program(QStringLiteral(TRELVANE_SEAMS), {QStringLiteral("playing")},
+                                   weston.environment());
+            QVERIFY(program.waitForToplevel(Title));
+            QCOMPARE(pressUntilEnded(display, output, program, QStringLiteral("ctrl+q")), 0);
+        }
+    }
+
+    void closingUnderAReport_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("the main window's close box") << QStringLiteral("close box");
+        QTest::newRow("Ctrl+Q on the report") << QStringLiteral("ctrl+q");
+        QTest::newRow("SIGTERM") << QStringLiteral("SIGTERM");
+    }
+
+    void closingUnderAReport()
+    {
+        QFETCH(QString, way);
+        XvfbDisplay display;
+        QVERIFY(display.isRunning());
+        WestonCompositor weston({QSize(1280, 1024), 1, false, display.name()});
+        QVERIFY2(weston.isRunning(), qPrintable(weston.log()));
+        const QString output = westonOutput(display);
+        QVERIFY(!output.isEmpty());
+        // The buttons as they look, from a window that stands still, to find
+        // the playing one by; weston places each new window at random.
+        QImage buttons;
+        if (way == QLatin1String("close box")) {
+            WaylandProgram still(QStringLiteral(TRELVANE_EXECUTABLE), {}, weston.environment());
+            QVERIFY(still.waitForToplevel(Title));
+            const std::optional<QPoint> frame = findOnScreen(display, firstFrameOnScreen());
+            QVERIFY2(frame, "the still window's frame display is nowhere on the screen");
+            buttons = rootShot(display).copy(Buttons.translated(*frame - FrameDisplay));
+            still.process().terminate();
+            QCOMPARE(still.waitForExit(), 0);
+        }
+        WaylandProgram program(QStringLiteral(TRELVANE_SEAMS), {QStringLiteral("error-every-tick")},
+                               weston.environment());
+        QVERIFY(program.waitForToplevel(QStringLiteral("trelvane-seams")));
+        if (way == QLatin1String("close box")) {
+            const std::optional<QPoint> found = findOnScreen(display, buttons);
+            QVERIFY2(found, "the window's buttons are nowhere on the screen");
+            const QPoint box = *found - Buttons.topLeft() + CloseBox;
+            QVERIFY(
+                xdotool(display,
+                        {QStringLiteral("mousemove"), QString::number(box.x()),
+                         QString::number(box.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        } else if (way == QLatin1String("ctrl+q")) {
+            QCOMPARE(pressUntilEnded(display, output, program, QStringLiteral("ctrl+q")), 0);
+        } else {
+            ::kill(static_cast<pid_t>(program.process().processId()), SIGTERM);
+        }
+        QCOMPARE(program.waitForExit(), 0);
+    }
+
+    // Where only GNOME's or KWin's compositor shows a fault: a hundred closes
+    // while playing at 10 ms, each ending with 0, on whichever is installed.
+    void closingWhilePlayingOnGnomeOrKwin_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::newRow("KWin") << QStringLiteral("kwin_wayland");
+        QTest::newRow("GNOME Shell") << QStringLiteral("gnome-shell");
+    }
+
+    void closingWhilePlayingOnGnomeOrKwin()
+    {
+        QFETCH(QString, desktop);
+        XvfbDisplay display;
+        QVERIFY(display.isRunning());
+        QTemporaryDir runtime;
+        const QString socket
+            = QStringLiteral("trelvane-desktop-%1").arg(QCoreApplication::applicationPid());
+        const QStringList command = nestedDesktop(desktop, socket, display.name());
+        if (command.isEmpty())
+            QSKIP("that desktop's compositor is not installed");
+        QProcess compositor;
+        QProcessEnvironment environment = display.environment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        compositor.setProcessEnvironment(environment);
+        compositor.start(command.first(), command.mid(1));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(runtime.filePath(socket)); }, 60000));
+        QProcessEnvironment client = environment;
+        client.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+        client.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        client.remove(QStringLiteral("DISPLAY"));
+        for (int round = 1; round <= 100; ++round) {
+            WaylandProgram program(QStringLiteral(TRELVANE_SEAMS), {QStringLiteral("playing")},
+                                   client);
+            QVERIFY(program.waitForToplevel(Title));
+            QCOMPARE(pressUntilEnded(display, QString(), program, QStringLiteral("ctrl+q")), 0);
+        }
+        compositor.terminate();
+        compositor.waitForFinished(10000);
+    }
+};
+
+QTEST_MAIN(TestWaylandWaysOut)
+#include "tst_WaylandWaysOut.moc"

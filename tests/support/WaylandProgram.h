@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QHash>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+// A program started as a native Wayland client, watched through the
+// protocol it speaks: libwayland writes every request to standard error when
+// WAYLAND_DEBUG is set, so the test reads which toplevels the program made,
+// their titles, parents, window geometry and buffer scale without any help
+// from the compositor.
+class WaylandProgram
+{
+public:
+    struct Toplevel
+    {
+        QString title;
+        QString parentTitle;
+        QRect geometry; // in surface coordinates, the title bar included
+        int bufferScale = 1;
+    };
+
+    WaylandProgram(const QString& executable, const QStringList& arguments,
+                   QProcessEnvironment environment, bool watchProtocol = true)
+    {
+        if (watchProtocol)
+            environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        m_process.setProcessEnvironment(environment);
+        m_process.start(executable, arguments);
+        m_process.waitForStarted(10000);
+    }
+
+    ~WaylandProgram()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    WaylandProgram(const WaylandProgram&) = delete;
+    WaylandProgram& operator=(const WaylandProgram&) = delete;
+
+    QProcess& process() { return m_process; }
+
+    // Waits until a toplevel titled `title` has drawn (has its geometry).
+    bool waitForToplevel(const QString& title, int timeoutMs = 30000)
+    {
+        return QTest::qWaitFor([&] { return toplevel(title).geometry.isValid(); }, timeoutMs);
+    }
+
+    Toplevel toplevel(const QString& title)
+    {
+        read();
+        for (auto it = m_toplevels.cbegin(); it != m_toplevels.cend(); ++it) {
+            if (it->title == title) {
+                Toplevel found = *it;
+                found.bufferScale = m_scaleOfSurface.value(
+                    m_surfaceOfXdg.value(m_xdgOfToplevel.value(it.key())), 1);
+                return found;
+            }
+        }
+        return {};
+    }
+
+    // The exit code, or -1 when the program does not end normally in time
+    // (a crash, SIGSEGV's 139 in a shell, counts as not normal).
+    int waitForExit(int timeoutMs = 30000)
+    {
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                read();
+                return m_process.state() == QProcess::NotRunning;
+            },
+            timeoutMs);
+        if (!ended)
+            return -1;
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
+private:
+    void read()
+    {
+        m_pending += QString::fromUtf8(m_process.readAllStandardError());
+        qsizetype end = 0;
+        while ((end = m_pending.indexOf(QLatin1Char('\n'))) >= 0) {
+            parse(m_pending.left(end));
+            m_pending.remove(0, end + 1);
+        }
+    }
+
+    void parse(const QString& line)
+    {
+        static const QRegularExpression xdgSurface(QStringLiteral(
+            R"re(-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))re"));
+        static const QRegularExpression toplevelMade(QStringLiteral(
+            R"re(-> xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\))re"));
+        static const QRegularExpression title(
+            QStringLiteral(R"re(-> xdg_toplevel@(\d+)\.set_title\("(.*)"\))re"));
+        static const QRegularExpression parent(
+            QStringLiteral(R"re(-> xdg_toplevel@(\d+)\.set_parent\(xdg_toplevel@(\d+)\))re"));
+        static const QRegularExpression geometry(QStringLiteral(
+            R"re(-> xdg_surface@(\d+)\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\))re"));
+        static const QRegularExpression scale(
+            QStringLiteral(R"re(-> wl_surface@(\d+)\.set_buffer_scale\((\d+)\))re"));
+        if (const auto m = xdgSurface.match(line); m.hasMatch()) {
+            m_surfaceOfXdg[m.captured(1)] = m.captured(2);
+        } else if (const auto m2 = toplevelMade.match(line); m2.hasMatch()) {
+            m_xdgOfToplevel[m2.captured(2)] = m2.captured(1);
+            m_toplevels[m2.captured(2)] = Toplevel{};
+        } else if (const auto m3 = title.match(line); m3.hasMatch()) {
+            m_toplevels[m3.captured(1)].title = m3.captured(2);
+        } else if (const auto m4 = parent.match(line); m4.hasMatch()) {
+            m_toplevels[m4.captured(1)].parentTitle = m_toplevels.value(m4.captured(2)).title;
+        } else if (const auto m5 = geometry.match(line); m5.hasMatch()) {
+            for (auto it = m_toplevels.begin(); it != m_toplevels.end(); ++it) {
+                if (m_xdgOfToplevel.value(it.key()) == m5.captured(1))
+                    it->geometry = QRect(m5.captured(2).toInt(), m5.captured(3).toInt(),
+                                         m5.captured(4).toInt(), m5.captured(5).toInt());
+            }
+        } else if (const auto m6 = scale.match(line); m6.hasMatch()) {
+            m_scaleOfSurface[m6.captured(1)] = m6.captured(2).toInt();
+        }
+    }
+
+    QProcess m_process;
+    QString m_pending;
+    QHash<QString, QString> m_surfaceOfXdg; // xdg_surface -> wl_surface
+    QHash<QString, QString> m_xdgOfToplevel; // xdg_toplevel -> xdg_surface
+    QHash<QString, Toplevel> m_toplevels; // by xdg_toplevel
+    QHash<QString, int> m_scaleOfSurface; // wl_surface -> buffer scale
+};
