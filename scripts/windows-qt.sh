@@ -53,22 +53,36 @@ mkdir -p "$slot"
 cp "$toolchain_source" "$slot/toolchain.cmake"
 
 tarball=qt6-base_$qt_version+dfsg.orig.tar.xz
-if [[ ! -f $cache/$tarball ]]; then
-    sources=/etc/apt/sources.list.d/debian.sources
-    if [[ -f $sources ]] && ! grep -q '^Types:.*deb-src' "$sources"; then
-        if [[ $(id -u) -ne 0 ]]; then
-            echo "windows-qt: Qt's source needs deb-src in $sources; run this once as root" >&2
-            exit 1
-        fi
-        sed -i 's/^Types: deb$/Types: deb deb-src/' "$sources"
-        apt-get update -q >/dev/null
-    fi
-    download=$(mktemp -d)
-    (cd "$download" && apt-get source --download-only -q "qt6-base=$qt_version*" >/dev/null 2>&1) || {
-        rm -rf "$download"
-        echo "windows-qt: could not get Qt's source with 'apt-get source qt6-base'" >&2
+# apt gives sources only from deb-src entries; Debian's images list only
+# binary ones, in the deb822 file or the classic sources.list.
+enable_deb_src() {
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "windows-qt: Qt's source needs deb-src entries in apt's sources; run this once as root" >&2
         exit 1
-    }
+    fi
+    local deb822=/etc/apt/sources.list.d/debian.sources
+    if [[ -f $deb822 ]] && grep -q '^Types: deb$' "$deb822"; then
+        sed -i 's/^Types: deb$/Types: deb deb-src/' "$deb822"
+    elif [[ -f /etc/apt/sources.list ]]; then
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/trelvane-deb-src.list
+    fi
+    apt-get update -q >/dev/null
+}
+
+fetch_source() {
+    (cd "$1" && apt-get source --download-only -q "qt6-base=$qt_version*" >/dev/null 2>&1)
+}
+
+if [[ ! -f $cache/$tarball ]]; then
+    download=$(mktemp -d)
+    if ! fetch_source "$download"; then
+        enable_deb_src
+        fetch_source "$download" || {
+            rm -rf "$download"
+            echo "windows-qt: could not get Qt's source with 'apt-get source qt6-base'" >&2
+            exit 1
+        }
+    fi
     mv "$download/$tarball" "$cache/$tarball"
     rm -rf "$download"
 fi
