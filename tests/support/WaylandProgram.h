@@ -31,6 +31,15 @@ public:
     {
         if (watchProtocol)
             environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+#if defined(__SANITIZE_ADDRESS__)
+        // Qt's Wayland platform leaves allocations of the Wayland libraries
+        // to the end of the process, and a leak report would end the
+        // program by a signal; the program's own memory is checked by the
+        // tests on X11 and offscreen.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":detect_leaks=0"));
+#endif
         m_process.setProcessEnvironment(environment);
         m_process.start(executable, arguments);
         m_process.waitForStarted(10000);
