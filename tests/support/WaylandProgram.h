@@ -10,6 +10,21 @@
 #include <QStringList>
 #include <QTest>
 
+// Qt's Wayland platform leaves allocations of the Wayland libraries to the
+// end of the process, and under AddressSanitizer a leak report would end
+// the program by a signal; the program's own memory is checked by the tests
+// on X11 and offscreen.
+inline void uncheckedForLeaks(QProcessEnvironment& environment)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS"))
+                           + QStringLiteral(":detect_leaks=0"));
+#else
+    Q_UNUSED(environment);
+#endif
+}
+
 // A program started as a native Wayland client, watched through the
 // protocol it speaks: libwayland writes every request to standard error when
 // WAYLAND_DEBUG is set, so the test reads which toplevels the program made,
@@ -31,15 +46,7 @@ public:
     {
         if (watchProtocol)
             environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
-#if defined(__SANITIZE_ADDRESS__)
-        // Qt's Wayland platform leaves allocations of the Wayland libraries
-        // to the end of the process, and a leak report would end the
-        // program by a signal; the program's own memory is checked by the
-        // tests on X11 and offscreen.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS"))
-                               + QStringLiteral(":detect_leaks=0"));
-#endif
+        uncheckedForLeaks(environment);
         m_process.setProcessEnvironment(environment);
         m_process.start(executable, arguments);
         m_process.waitForStarted(10000);
