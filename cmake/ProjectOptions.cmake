@@ -38,6 +38,9 @@ if(TRELVANE_SANITIZE)
     else()
         add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                             -fno-omit-frame-pointer)
+        # What the tests skip under the sanitizers asks this, not a compiler
+        # macro: clang does not define __SANITIZE_ADDRESS__.
+        add_compile_definitions(TRELVANE_SANITIZED)
         add_link_options(-fsanitize=address,undefined)
     endif()
 endif()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/FailureLine.h"
+
 #include "core/FailureLineText.h"
 
 #include <cerrno>

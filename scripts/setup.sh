@@ -7,6 +7,8 @@
 #   scripts/setup.sh            what building and running the program needs
 #   scripts/setup.sh --tests    that, and what the tests need as well
 #   scripts/setup.sh --windows  that, and what the Windows build and its tests need
+#
+# The options add up: `--tests --windows` installs both sets.
 set -euo pipefail
 
 # What building and running the program needs.
@@ -41,10 +43,11 @@ test_packages=(
 
 # What scripts/build-windows.sh needs besides: the cross compiler (posix
 # threads), Qt's host tools of the same version (in the run list), Wine and a
-# display for the Windows tests, NSIS and zip for the downloads.
+# display and a window manager for the Windows tests, NSIS and zip for the
+# downloads; dpkg-architecture names the build machine's library folder.
 windows_packages=(
-    g++-mingw-w64-x86-64-posix xz-utils
-    wine wine64 fonts-wine xvfb xauth x11-utils xdotool imagemagick
+    g++-mingw-w64-x86-64-posix xz-utils dpkg-dev
+    wine wine64 fonts-wine xvfb xauth x11-utils xdotool imagemagick openbox
     nsis zip unzip
 )
 
@@ -52,17 +55,22 @@ windows_packages=(
 # start-up phases.
 bench_packages=(openbox linux-perf)
 
+cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+source scripts/lib.sh
+
 packages=("${run_packages[@]}")
-case "${1:-}" in
-    --tests) packages+=("${test_packages[@]}") ;;
-    --bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
-    --windows) packages+=("${windows_packages[@]}") ;;
-    "") ;;
-    *)
-        echo "usage: scripts/setup.sh [--tests | --bench | --windows]" >&2
-        exit 2
-        ;;
-esac
+for option in "$@"; do
+    case "$option" in
+        --tests) packages+=("${test_packages[@]}") ;;
+        --bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+        --windows) packages+=("${windows_packages[@]}") ;;
+        *)
+            echo "usage: scripts/setup.sh [--tests] [--bench] [--windows]" >&2
+            exit 2
+            ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -74,39 +82,9 @@ done
 
 if [[ $(id -u) -ne 0 ]]; then
     echo "setup: these packages are missing: ${missing[*]}" >&2
-    echo "setup: install them as root with 'sudo scripts/setup.sh${1:+ $1}', then run this again as yourself" >&2
+    echo "setup: install them as root with 'sudo scripts/setup.sh${*:+ $*}', then run this again as yourself" >&2
     exit 1
 fi
-
-# Just after a desktop starts, its automatic updates hold apt's and dpkg's
-# locks for minutes. apt-get update does not wait for its lock at all
-# (DPkg::Lock::Timeout covers only dpkg's), so every apt-get call is tried
-# again while the only failure is a held lock, for up to five minutes.
-lock_wait_seconds=300
-apt_log=$(mktemp)
-trap 'rm -f "$apt_log"' EXIT
-
-apt_get() {
-    local deadline=$((SECONDS + lock_wait_seconds)) told=false
-    until apt-get -o DPkg::Lock::Timeout=10 "$@" 2>"$apt_log"; do
-        if ! grep -q "Could not get lock\|Unable to lock\|Unable to acquire" "$apt_log"; then
-            cat "$apt_log" >&2
-            return 1
-        fi
-        if ((SECONDS >= deadline)); then
-            cat "$apt_log" >&2
-            echo "setup: apt is still busy after $((lock_wait_seconds / 60)) minutes; try again later" >&2
-            return 1
-        fi
-        if ! $told; then
-            echo "setup: another package manager holds apt's lock ($(grep -m 1 -o 'held by process .*' "$apt_log" || echo 'probably automatic updates'));" \
-                "waiting up to $((lock_wait_seconds / 60)) minutes for it to finish"
-            told=true
-        fi
-        sleep 5
-    done
-    cat "$apt_log" >&2
-}
 
 echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive

@@ -22,22 +22,26 @@ for option in "$@"; do
     esac
 done
 
-scripts/setup.sh --tests
+# shellcheck source=scripts/lib.sh
+source scripts/lib.sh
+require_own_build_folder
+
+setup_options=(--tests)
+$windows && setup_options+=(--windows)
+scripts/setup.sh "${setup_options[@]}"
 qt_build=
 if $windows; then
-    scripts/setup.sh --windows
     # Qt for Windows takes most of an hour the first time: it builds at the
     # lowest priority while the Linux suite runs, on the time that suite
-    # leaves idle; a cached one is ready at once.
+    # leaves idle; a cached one is ready at once. However this script ends,
+    # that build ends with it.
     mkdir -p build
-    nice -n 19 scripts/windows-qt.sh >build/windows-qt.log 2>&1 &
+    setsid nice -n 19 scripts/windows-qt.sh >build/windows-qt.log 2>&1 &
     qt_build=$!
-fi
-# A build folder that root made cannot be built in as anyone else.
-if [[ $(id -u) -ne 0 && -d build ]] && [[ -n $(find build -maxdepth 2 ! -user "$(id -u)" -print -quit) ]]; then
-    echo "$(basename "$0" .sh): build/ holds folders of another user (root?); take them over with" \
-        "'sudo chown -R $(id -un): build' or remove them" >&2
-    exit 1
+    # shellcheck disable=SC2064 # the process group is known now
+    trap "kill -TERM -- -$qt_build 2>/dev/null || true" EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
 fi
 jobs=$(nproc)
 

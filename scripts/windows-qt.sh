@@ -7,14 +7,19 @@
 # (this configure line, the toolchain file), so a changed line builds anew
 # and an unchanged one is reused by later runs on the same machine. Qt's
 # source is Debian's qt6-base source package, the same version as the
-# Linux build; apt gets it, with deb-src enabled for it when absent.
+# Linux build; apt gets it, with deb-src entries added when apt has none.
+#
+#   scripts/windows-qt.sh           builds Qt when the cache lacks it
+#   scripts/windows-qt.sh --slot    prints the cache slot's folder, builds nothing
 #
 #   TRELVANE_CACHE   where the cache lives (default ~/.cache/trelvane)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/lib.sh
+source "$root/scripts/lib.sh"
 qt_version=6.4.2
-cache=${TRELVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trelvane}
+cache=$(trelvane_cache_dir)
 toolchain_source=$root/cmake/toolchains/x86_64-w64-mingw32.cmake
 
 # Static and release; only the modules and features the program and its
@@ -40,6 +45,78 @@ key=$( (
 ) | sha256sum | cut -c1-12)
 slot=$cache/qt-$qt_version-mingw-$key
 prefix=$slot/prefix
+case "${1:-}" in
+    --slot)
+        echo "$slot"
+        exit 0
+        ;;
+    "") ;;
+    *)
+        echo "usage: scripts/windows-qt.sh [--slot]" >&2
+        exit 2
+        ;;
+esac
+
+fail() {
+    echo "windows-qt: $*" >&2
+    exit 1
+}
+
+# Qt's source is needed even when Qt is cached: the Windows packages take
+# their licence notices from it.
+tarball=qt6-base_$qt_version+dfsg.orig.tar.xz
+
+# The exact version of Debian's qt6-base source for this Qt ("6.4.2+dfsg-10"),
+# or nothing when apt offers none.
+source_version() {
+    { LC_ALL=C apt-cache showsrc qt6-base 2>/dev/null || true; } \
+        | awk -v wanted="$qt_version+" '$1 == "Version:" && index($2, wanted) == 1 && !found { print $2; found = 1 }'
+}
+
+has_source_entries() {
+    grep -Eqs '^deb-src |^Types:.*deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+        /etc/apt/sources.list.d/*.sources
+}
+
+# Debian's images list only binary entries, in the deb822 file or the
+# classic sources.list; the source entries are added beside them.
+enable_source_entries() {
+    local deb822=/etc/apt/sources.list.d/debian.sources
+    if [[ -f $deb822 ]] && grep -q '^Types: deb$' "$deb822"; then
+        sed -i 's/^Types: deb$/Types: deb deb-src/' "$deb822"
+    elif [[ -f /etc/apt/sources.list ]] && grep -q '^deb ' /etc/apt/sources.list; then
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/trelvane-deb-src.list
+    else
+        fail "apt has no Debian entry to add deb-src beside; add a deb-src line for Debian 12 to apt's sources"
+    fi
+    echo "windows-qt: added deb-src entries to apt's sources, for Qt's source" >&2
+}
+
+fetch_source() {
+    local version download log
+    version=$(source_version)
+    if [[ -z $version ]]; then
+        [[ $(id -u) -eq 0 ]] \
+            || fail "apt offers no source of qt6-base $qt_version; run this once as root, which adds deb-src entries to apt's sources"
+        has_source_entries || enable_source_entries
+        apt_get update -q >/dev/null || fail "apt-get update failed (see above); is the network up?"
+        version=$(source_version)
+        [[ -n $version ]] || fail "apt offers no source of qt6-base $qt_version, even with deb-src entries"
+    fi
+    download=$(mktemp -d)
+    log=$(mktemp)
+    if ! (cd "$download" && LC_ALL=C apt-get source --download-only -q "qt6-base=$version") >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -rf "$download" "$log"
+        fail "could not download the source of qt6-base $version (see above); is the network up?"
+    fi
+    [[ -f $download/$tarball ]] || fail "the source of qt6-base $version has no $tarball"
+    mkdir -p "$cache"
+    mv "$download/$tarball" "$cache/$tarball"
+    rm -rf "$download" "$log"
+}
+
+[[ -f $cache/$tarball ]] || fetch_source
 
 if [[ -f $slot/complete ]]; then
     echo "windows-qt: using the cached Qt in $slot" >&2
@@ -51,41 +128,6 @@ mkdir -p "$slot"
 # Qt's installed qt.toolchain.cmake loads this file by its absolute path,
 # so the copy lives as long as the cache.
 cp "$toolchain_source" "$slot/toolchain.cmake"
-
-tarball=qt6-base_$qt_version+dfsg.orig.tar.xz
-# apt gives sources only from deb-src entries; Debian's images list only
-# binary ones, in the deb822 file or the classic sources.list.
-enable_deb_src() {
-    if [[ $(id -u) -ne 0 ]]; then
-        echo "windows-qt: Qt's source needs deb-src entries in apt's sources; run this once as root" >&2
-        exit 1
-    fi
-    local deb822=/etc/apt/sources.list.d/debian.sources
-    if [[ -f $deb822 ]] && grep -q '^Types: deb$' "$deb822"; then
-        sed -i 's/^Types: deb$/Types: deb deb-src/' "$deb822"
-    elif [[ -f /etc/apt/sources.list ]]; then
-        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/trelvane-deb-src.list
-    fi
-    apt-get update -q >/dev/null
-}
-
-fetch_source() {
-    (cd "$1" && apt-get source --download-only -q "qt6-base=$qt_version*" >/dev/null 2>&1)
-}
-
-if [[ ! -f $cache/$tarball ]]; then
-    download=$(mktemp -d)
-    if ! fetch_source "$download"; then
-        enable_deb_src
-        fetch_source "$download" || {
-            rm -rf "$download"
-            echo "windows-qt: could not get Qt's source with 'apt-get source qt6-base'" >&2
-            exit 1
-        }
-    fi
-    mv "$download/$tarball" "$cache/$tarball"
-    rm -rf "$download"
-fi
 
 source_dir=$slot/src
 if [[ ! -f $source_dir/configure ]]; then
@@ -101,7 +143,7 @@ if [[ ! -f $build_dir/build.ninja ]]; then
     (cd "$build_dir" && "$source_dir/configure" -prefix "$prefix" "${configure_options[@]}" \
         -qt-host-path /usr -- \
         -DCMAKE_TOOLCHAIN_FILE="$slot/toolchain.cmake" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$slot/configure.log" 2>&1 || {
+        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake") >"$slot/configure.log" 2>&1 || {
         tail -n 40 "$slot/configure.log" >&2
         echo "windows-qt: Qt's configure failed; the log is $slot/configure.log" >&2
         exit 1

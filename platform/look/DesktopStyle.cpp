@@ -3,9 +3,27 @@
 
 #include "platform/look/ScalePolicy.h"
 
+#include <QApplication>
 #include <QStyleFactory>
+#include <QWidget>
 
-DesktopStyle::DesktopStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+namespace {
+
+QStyle* createControlStyle()
+{
+    if (QStyle* style = QStyleFactory::create(DesktopStyle::controlStyleName()))
+        return style;
+    return QStyleFactory::create(QStringLiteral("Fusion"));
+}
+
+} // namespace
+
+DesktopStyle::DesktopStyle() : QProxyStyle(createControlStyle()) {}
+
+QString DesktopStyle::controlStyleName()
+{
+    return QStringLiteral(TRELVANE_CONTROL_STYLE);
+}
 
 int DesktopStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                               const QWidget* widget) const
@@ -22,4 +40,13 @@ int DesktopStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+void DesktopStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    // Windows' visual styles give a tooltip the theme's text colour on a
+    // palette of its own; it keeps the fixed one, as every other widget.
+    if (widget->inherits("QTipLabel"))
+        widget->setPalette(QApplication::palette());
 }

@@ -14,12 +14,16 @@ struct FontSubstitute
 {
     const char* family;
     const char* standIn;
+    // The family whose absence calls for the stand-in.
+    const char* missing;
 };
 
-constexpr std::array<FontSubstitute, 3> Substitutes{{
-    {"Tahoma", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Comic Sans MS", "Comfortaa"},
+constexpr std::array<FontSubstitute, 5> Substitutes{{
+    {"Tahoma", "Liberation Sans", "Tahoma"},
+    {"MS Shell Dlg", "Liberation Sans", "Tahoma"},
+    {"MS Shell Dlg 2", "Liberation Sans", "Tahoma"},
+    {"Times New Roman", "Liberation Serif", "Times New Roman"},
+    {"Comic Sans MS", "Comfortaa", "Comic Sans MS"},
 }};
 
 } // namespace
@@ -28,9 +32,9 @@ void install()
 {
     const QStringList available = QFontDatabase::families();
     for (const FontSubstitute& substitute : Substitutes) {
-        const QString family = QString::fromLatin1(substitute.family);
-        if (!available.contains(family, Qt::CaseInsensitive))
-            QFont::insertSubstitution(family, QString::fromLatin1(substitute.standIn));
+        if (!available.contains(QString::fromLatin1(substitute.missing), Qt::CaseInsensitive))
+            QFont::insertSubstitution(QString::fromLatin1(substitute.family),
+                                      QString::fromLatin1(substitute.standIn));
     }
 }
 

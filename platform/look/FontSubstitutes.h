@@ -12,6 +12,10 @@ namespace FontSubstitutes {
 // "Times New Roman" -> "Liberation Serif" (metric-compatible),
 // "Comic Sans MS" -> "Comfortaa" (a rounded informal face that, unlike the
 // free Comic Sans remakes, covers the Cyrillic of the heading).
+// Windows' dialog font names, "MS Shell Dlg" and "MS Shell Dlg 2", which
+// Qt gives tooltips and boxes, are aliases of Tahoma that name no font of
+// their own; they take Tahoma's stand-in where Tahoma itself is missing (a
+// plain Wine prefix), and are left to Windows otherwise.
 void install();
 
 } // namespace FontSubstitutes

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/process/CloseUnderReport.h"
+
 #include "platform/process/ProgramEnd.h"
 
 #include <QApplication>

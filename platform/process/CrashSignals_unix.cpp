@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/FailureLine.h"
 #include "platform/process/CrashSignals.h"
+
+#include "core/FailureLine.h"
 
 #include <csignal>
 #include <string_view>

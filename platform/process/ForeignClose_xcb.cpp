@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/process/ForeignClose.h"
+
 #include "platform/process/ProgramEnd.h"
 
 #include <QAbstractNativeEventFilter>

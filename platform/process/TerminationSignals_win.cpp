@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/process/ProgramEnd.h"
 #include "platform/process/TerminationSignals.h"
+
+#include "platform/process/ProgramEnd.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

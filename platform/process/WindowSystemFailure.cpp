@@ -2,6 +2,7 @@
 #include "platform/process/WindowSystemFailure.h"
 
 #include "core/FailureLine.h"
+#include "platform/process/FailureBox.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -212,6 +213,7 @@ void cannotOpenAWindow(std::string_view cause)
     std::string line = "cannot open a window: ";
     line += cause;
     FailureLine::write(line);
+    FailureBox::show(line);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -220,6 +222,7 @@ void cannotGoOn(std::string_view cause)
     std::string line = "cannot go on: ";
     line += cause;
     FailureLine::write(line);
+    FailureBox::show(line);
     std::_Exit(EXIT_FAILURE);
 }
 

@@ -3,8 +3,8 @@
 
 #include "core/ErrorText.h"
 #include "core/FailureLine.h"
+#include "platform/process/ApplicationTitle.h"
 #include "platform/process/ProgramEnd.h"
-#include "platform/report/ApplicationTitle.h"
 #include "platform/report/ErrorReportTestSeam.h"
 
 #include <QApplication>

@@ -23,6 +23,7 @@
 #include "platform/process/TerminationSignals.h"
 #include "platform/report/ErrorReportTestSeam.h"
 #include "platform/report/HandlerGuard.h"
+#include "tests/e2e/SeamLimits.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -33,9 +34,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
-#include <sys/resource.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -57,18 +56,6 @@ struct FailingTick : QObject
 {
     void tick(QObject*) { throw std::runtime_error("Tick failed"); }
 };
-
-rlim_t usedAddressSpace()
-{
-    rlim_t pages = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        unsigned long size = 0;
-        if (std::fscanf(statm, "%lu", &size) == 1)
-            pages = size;
-        std::fclose(statm);
-    }
-    return pages * rlim_t(::sysconf(_SC_PAGESIZE));
-}
 
 void playFast()
 {
@@ -98,13 +85,10 @@ void arrangeCase()
                              guardedHandler(failing, &FailingTick::tick, FormMain->Timer1));
             playFast();
         } else if (is("thread-fails")) {
-            // An address space with room for small allocations but not for
-            // the thread's stack: pthread_create fails as it does when the
-            // process may start no more threads (ulimit -u).
-            rlimit limit{};
-            ::getrlimit(RLIMIT_AS, &limit);
-            limit.rlim_cur = usedAddressSpace() + (rlim_t{16} << 20);
-            ::setrlimit(RLIMIT_AS, &limit);
+            // Room for small allocations but not for the thread's stack:
+            // the thread fails to start as it does when the process may
+            // start no more threads (ulimit -u).
+            SeamLimits::leaveRoomForSmallAllocationsOnly();
             auto* thread = new QThread(FormMain);
             thread->setStackSize(64u << 20);
             thread->start();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "assets/AssetNames.h"
 #include "platform/look/ScalePolicy.h"
-#include "tests/support/NearestStretch.h"
 #include "tests/support/PictureCompare.h"
 #include "tests/support/ProgramWindow.h"
+#include "tests/support/WindowLayout.h"
+#include "tests/support/WindowTestMain.h"
 #include "tests/support/XvfbDisplay.h"
 
 #include <QTest>
@@ -17,18 +17,9 @@
 // colour by the nearest rule, with the marker drawn pixel for pixel.
 namespace {
 
-constexpr QSize ClientSize{1022, 745};
-// In the window at factor 1: the frame display and the path panel's client area.
-constexpr QRect FrameArea{613, 202, 288, 288};
-constexpr QPoint PathPanelClient{149, 198};
-// Where path 1 starts, the marker's first place.
-constexpr QPoint FirstMarker{144, 142};
-
-QImage firstFrame()
+const WindowLayout& layout()
 {
-    const QImage picture(QStringLiteral(TRELVANE_ASSETS_DIR "/")
-                         + QString::fromStdString(AssetNames::frame(0, 0)));
-    return picture.convertToFormat(QImage::Format_RGB32);
+    return WindowLayout::measured();
 }
 
 } // namespace
@@ -68,7 +59,7 @@ private slots:
         QFETCH(double, requested);
         QFETCH(QSize, available);
         QFETCH(int, factor);
-        QCOMPARE(ScalePolicy::wholeFactor(requested, ClientSize, available), factor);
+        QCOMPARE(ScalePolicy::wholeFactor(requested, layout().client, available), factor);
     }
 
     void programOnAScaledScreen_data()
@@ -122,31 +113,25 @@ private slots:
         }
         ProgramWindow program(display, QStringLiteral(TRELVANE_EXECUTABLE), extra);
         QVERIFY2(!program.window().isEmpty(), "no window titled Trelvane appeared");
-        QCOMPARE(program.size(), ClientSize * factor);
+        QCOMPARE(program.size(), layout().client * factor);
 
-        const QRect frameArea(FrameArea.topLeft() * factor, FrameArea.size() * factor);
-        const QImage expected = stretchNearest(firstFrame(), frameArea.size());
+        const ExpectedPictures atFactor(factor);
+        const QRect frameArea = layout().scaled(layout().frame, factor);
         QImage shot;
         const bool shown = QTest::qWaitFor(
             [&] {
                 shot = program.screenshot();
-                return !shot.isNull() && !firstDifference(shot.copy(frameArea), expected);
+                return !shot.isNull() && atFactor.frameOnShow(shot, 1) == 0;
             },
             15000);
-        QVERIFY2(shown,
-                 qPrintable(firstDifference(shot.copy(frameArea), expected).value_or("no shot")));
-
-        // The marker's white inside is columns 3 to 9 and rows 6 to 12 of its
-        // box, each pixel a factor x factor block.
-        const QPoint box = (PathPanelClient + FirstMarker) * factor;
-        QRect white;
-        for (int y = box.y(); y < box.y() + 18 * factor; ++y)
-            for (int x = box.x(); x < box.x() + 12 * factor; ++x)
-                if ((shot.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
-                    white |= QRect(x, y, 1, 1);
-        QCOMPARE(white, QRect(box + QPoint(3, 6) * factor, QSize(7, 7) * factor));
+        QVERIFY2(
+            shown,
+            qPrintable(
+                firstDifference(shot.copy(frameArea), atFactor.frame(1, 0)).value_or("no shot")));
+        // The marker's white inside, each pixel a factor x factor block.
+        QCOMPARE(atFactor.markerPosition(shot), std::optional(ExpectedPictures::trackEntry(1, 0)));
     }
 };
 
-QTEST_MAIN(TestScaledScreen)
+TRELVANE_WINDOW_TEST_MAIN(TestScaledScreen)
 #include "tst_ScaledScreen.moc"

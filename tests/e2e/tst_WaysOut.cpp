@@ -294,7 +294,7 @@ private slots:
     // with 0, or with 1 and one line; never by a signal, never a hang.
     void memoryLimitScan()
     {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TRELVANE_SANITIZED)
         QSKIP("AddressSanitizer maps its shadow memory at start, so an address-space limit "
               "ends a sanitized program before any of its own code runs");
 #endif
@@ -532,7 +532,7 @@ private slots:
         QFETCH(qulonglong, soft);
         QFETCH(qulonglong, hard);
         QFETCH(QString, line);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TRELVANE_SANITIZED)
         if (resource == RLIMIT_DATA)
             QSKIP("AddressSanitizer's own memory counts against a data limit and ends a "
                   "sanitized program before any of its own code runs");
@@ -601,7 +601,7 @@ private slots:
     // A failure once the window was shown is no success: exit code 1.
     void failureAfterTheWindowIsShownExitsWithOne()
     {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TRELVANE_SANITIZED)
         QSKIP("AddressSanitizer's allocator cannot live under the address-space limit that "
               "makes the thread fail");
 #endif
@@ -619,7 +619,7 @@ private slots:
     // the signal, for the system's crash reporting.
     void crashSaysSo()
     {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TRELVANE_SANITIZED)
         QSKIP("AddressSanitizer takes a fault over and reports it itself");
 #endif
         Run run(*display, Seams, {"crash"});

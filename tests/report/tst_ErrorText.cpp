@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ErrorText.h"
-#include "platform/report/ApplicationTitle.h"
+#include "platform/process/ApplicationTitle.h"
 
 #include <QTest>
 

@@ -4,32 +4,39 @@
 #include "tests/support/XvfbDisplay.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSize>
 
-// The built program started on an Xvfb display with extra environment
-// variables, its window found by its title and read off the screen.
+// The built program started on an Xvfb display, its windows found by their
+// titles, read off the screen and driven with the pointer and the keyboard
+// through the X server, as a user drives it. The command is the executable
+// and its arguments, or a launcher and the executable (wine Trelvane.exe);
+// `extra` is added to the display's environment.
 class ProgramWindow
 {
 public:
-    ProgramWindow(const XvfbDisplay& display, const QString& executable,
-                  const QProcessEnvironment& extra = {})
+    static constexpr int WindowTimeoutMs = 20000;
+
+    ProgramWindow(const XvfbDisplay& display, const QStringList& command,
+                  const QProcessEnvironment& extra = {}, bool waitForMainWindow = true)
         : m_display(display)
     {
         QProcessEnvironment environment = display.environment();
         for (const QString& key : extra.keys())
             environment.insert(key, extra.value(key));
         m_process.setProcessEnvironment(environment);
-        m_process.start(executable, {});
+        m_process.start(command.value(0), command.mid(1));
         m_process.waitForStarted(5000);
-        const QByteArray found = display.run(
-            QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-             QStringLiteral("--name"), QStringLiteral("^Trelvane$")},
-            20000);
-        m_window = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
+        if (waitForMainWindow)
+            m_window = findWindow(QStringLiteral("Trelvane"));
     }
+
+    ProgramWindow(const XvfbDisplay& display, const QString& executable,
+                  const QProcessEnvironment& extra = {})
+        : ProgramWindow(display, QStringList{executable}, extra)
+    {}
 
     ~ProgramWindow()
     {
@@ -42,12 +49,28 @@ public:
     ProgramWindow(const ProgramWindow&) = delete;
     ProgramWindow& operator=(const ProgramWindow&) = delete;
 
+    // The main window, or empty when it did not appear in time.
     QString window() const { return m_window; }
 
-    QSize size() const
+    // A shown window whose title is `title` exactly, or empty.
+    QString findWindow(const QString& title, int timeoutMs = WindowTimeoutMs) const
+    {
+        const QByteArray found = m_display.run(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--name"), QLatin1Char('^') + QRegularExpression::escape(title) + '$'},
+            timeoutMs);
+        return QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
+    }
+
+    // Whether a window of that title is on show now.
+    bool isShown(const QString& title) const { return !findWindow(title, 2000).isEmpty(); }
+
+    QSize size(const QString& window = {}) const
     {
         const QString info = QString::fromLatin1(
-            m_display.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m_window}));
+            m_display.run(QStringLiteral("xwininfo"),
+                          {QStringLiteral("-id"), window.isEmpty() ? m_window : window}));
         const auto width = QRegularExpression(QStringLiteral("Width: (\\d+)")).match(info);
         const auto height = QRegularExpression(QStringLiteral("Height: (\\d+)")).match(info);
         return {width.captured(1).toInt(), height.captured(1).toInt()};
@@ -61,20 +84,41 @@ public:
         return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
     }
 
-    // Types keys into the window, as xdotool names them ("ctrl+q").
-    bool type(const QString& keys) const
+    // Moves the pointer to `at` in the main window and clicks there.
+    bool click(QPoint at, int times = 1) const
     {
         return !m_display
                     .run(QStringLiteral("xdotool"),
-                         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_window,
-                          QStringLiteral("key"), keys})
+                         {QStringLiteral("mousemove"), QStringLiteral("--window"), m_window,
+                          QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                          QStringLiteral("--repeat"), QString::number(times),
+                          QStringLiteral("--delay"), QStringLiteral("1"), QStringLiteral("1")})
                     .isNull();
     }
 
-    // The exit code, or -1 when the program does not end normally in time.
-    int waitForExit()
+    // Gives `window` (the main window by default) the keyboard focus and types
+    // keys, as xdotool names them ("ctrl+q"). The keys go to the focused
+    // window, not to the window by its id: Wine loses the release of a key
+    // sent to a window that closes on it, and keeps that key held. Several
+    // keys are separated by spaces ("Tab Tab Return").
+    bool type(const QString& keys, const QString& window = {}) const
     {
-        if (!m_process.waitForFinished(20000))
+        const QStringList arguments = QStringList{QStringLiteral("windowfocus"),
+                                                  QStringLiteral("--sync"),
+                                                  window.isEmpty() ? m_window : window,
+                                                  QStringLiteral("key"),
+                                                  QStringLiteral("--delay"),
+                                                  QStringLiteral("50")}
+            + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return !m_display.run(QStringLiteral("xdotool"), arguments).isNull();
+    }
+
+    QProcess& process() { return m_process; }
+
+    // The exit code, or -1 when the program does not end normally in time.
+    int waitForExit(int timeoutMs = 20000)
+    {
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(timeoutMs))
             return -1;
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
     }

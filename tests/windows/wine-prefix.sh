@@ -6,8 +6,13 @@
 # Linux: Tahoma from Wine's own fonts, the free stand-ins for Times New Roman
 # and Comic Sans MS copied into the prefix's Fonts folder.
 #
-#   wine-prefix.sh <prefix>
+#   wine-prefix.sh <prefix>         makes it
+#   wine-prefix.sh --end <prefix>   ends its wineserver, once the run is over
 set -euo pipefail
+if [[ ${1:-} == --end ]]; then
+    WINEPREFIX=$2 wineserver -k 2>/dev/null || true
+    exit 0
+fi
 prefix=$1
 
 rm -rf "$prefix"

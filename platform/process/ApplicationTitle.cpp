@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/report/ApplicationTitle.h"
+#include "platform/process/ApplicationTitle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

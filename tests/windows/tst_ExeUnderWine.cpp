@@ -1,0 +1,421 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/ProgramWindow.h"
+#include "tests/support/WindowLayout.h"
+#include "tests/support/WindowTestMain.h"
+#include "tests/support/XvfbDisplay.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+// Trelvane.exe under Wine, in a real window on an X display of its own,
+// driven and read from outside as a Windows user would: the pictures read
+// off the screen pixel for pixel at the places the window's definition
+// gives, the buttons clicked and the keys typed through the X server, and
+// every way out a Windows desktop has, each ending with exit code 0.
+//
+// This program runs on the build machine. The Windows build's tests set:
+//   TRELVANE_WINDOWS_EXE    Trelvane.exe
+//   TRELVANE_WINDOWS_SEAMS  trelvane-seams.exe, the program put into states
+//                           that cannot be reached from outside
+//   TRELVANE_RUN_IN_JOB     run-in-job.exe, which runs a program in a job
+//                           object with a memory limit
+//   TRELVANE_WINE_PREFIX    the Wine prefix the run's fixture made
+namespace {
+
+const WindowLayout& layout()
+{
+    return WindowLayout::measured();
+}
+
+// The run's prefix, copied for this test alone: its wineserver is ended
+// after every case, so that nothing (a key held down, a desktop of another
+// display, a DPI setting) carries over to the next, and tests that run
+// beside it in the run's prefix are not touched.
+class WinePrefix
+{
+public:
+    bool copyFrom(const QString& prefix)
+    {
+        m_path = m_folder.filePath(QStringLiteral("prefix"));
+        QProcess copy;
+        copy.start(QStringLiteral("cp"), {QStringLiteral("-a"), prefix, m_path});
+        return copy.waitForFinished(120000) && copy.exitCode() == 0;
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("WINEPREFIX"), m_path);
+        environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+        environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
+        return environment;
+    }
+
+    // Runs a Wine command (wine reg ..., wineboot ..., wineserver ...) on
+    // `display` to its end: whether it succeeded.
+    bool run(const XvfbDisplay& display, const QStringList& command, int timeoutMs = 30000) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = display.environment();
+        const QProcessEnvironment wine = this->environment();
+        for (const QString& key : wine.keys())
+            environment.insert(key, wine.value(key));
+        process.setProcessEnvironment(environment);
+        process.start(command.value(0), command.mid(1));
+        if (!process.waitForFinished(timeoutMs)) {
+            process.kill();
+            process.waitForFinished();
+            return false;
+        }
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+    void endServer(const XvfbDisplay& display) const
+    {
+        run(display, {QStringLiteral("wineserver"), QStringLiteral("-k")});
+        run(display, {QStringLiteral("wineserver"), QStringLiteral("-w")});
+    }
+
+    bool setLogPixels(const XvfbDisplay& display, int dpi) const
+    {
+        return run(display,
+                   {QStringLiteral("wine"), QStringLiteral("reg"), QStringLiteral("add"),
+                    QStringLiteral("HKCU\\Control Panel\\Desktop"), QStringLiteral("/v"),
+                    QStringLiteral("LogPixels"), QStringLiteral("/t"), QStringLiteral("REG_DWORD"),
+                    QStringLiteral("/d"), QString::number(dpi), QStringLiteral("/f")});
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_path;
+};
+
+QString fromEnvironment(const char* name)
+{
+    return qEnvironmentVariable(name);
+}
+
+// A file of the build machine as Windows programs under Wine name it.
+QString windowsPath(const QString& path)
+{
+    return QStringLiteral("Z:") + QDir::toNativeSeparators(path).replace('/', '\\');
+}
+
+// A shot whose frame display holds still for longer than `stillMs`, the
+// frame on show then, or -1.
+int stillFrame(const ProgramWindow& program, const ExpectedPictures& expected, int path,
+               QImage& shot, int stillMs = 1200)
+{
+    QImage still;
+    QElapsedTimer stillFor;
+    const bool held = QTest::qWaitFor(
+        [&] {
+            shot = program.screenshot();
+            if (still.isNull()
+                || firstDifference(still.copy(layout().frame), shot.copy(layout().frame))) {
+                still = shot;
+                stillFor.start();
+            }
+            return stillFor.elapsed() > stillMs;
+        },
+        20000);
+    return held ? expected.frameOnShow(shot, path) : -1;
+}
+
+} // namespace
+
+class TestExeUnderWine : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString exe = fromEnvironment("TRELVANE_WINDOWS_EXE");
+    QString seams = fromEnvironment("TRELVANE_WINDOWS_SEAMS");
+    QString runInJob = fromEnvironment("TRELVANE_RUN_IN_JOB");
+    WinePrefix prefix;
+    std::unique_ptr<XvfbDisplay> display;
+    ExpectedPictures expected;
+
+    std::unique_ptr<ProgramWindow> start(const QStringList& command, bool waitForMainWindow = true)
+    {
+        return std::make_unique<ProgramWindow>(*display,
+                                               QStringList{QStringLiteral("wine")} + command,
+                                               prefix.environment(), waitForMainWindow);
+    }
+
+    // The close box of `window`, as the window manager's close box asks.
+    bool closeBox(const QString& window) const
+    {
+        return !display->run(QStringLiteral(X11_CLOSE_WINDOW), {window}).isNull();
+    }
+
+    void playFast(const ProgramWindow& program) const
+    {
+        program.click(layout().repeat);
+        program.click(layout().faster, 49);
+        program.click(layout().play);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFile::exists(exe), "TRELVANE_WINDOWS_EXE names no file");
+        QVERIFY2(QFile::exists(seams), "TRELVANE_WINDOWS_SEAMS names no file");
+        QVERIFY2(QFile::exists(runInJob), "TRELVANE_RUN_IN_JOB names no file");
+        const QString fixture = fromEnvironment("TRELVANE_WINE_PREFIX");
+        QVERIFY2(QFile::exists(fixture + "/system.reg"), "TRELVANE_WINE_PREFIX is no Wine prefix");
+        QVERIFY(prefix.copyFrom(fixture));
+        QVERIFY2(layout().client.isValid(), "the window's layout could not be measured");
+        QVERIFY2(layout().tabsToPlay >= 0, "Tab never reaches Play");
+    }
+
+    void init()
+    {
+        display = std::make_unique<XvfbDisplay>();
+        QVERIFY2(display->isRunning(), "Xvfb did not start");
+    }
+
+    void cleanup()
+    {
+        prefix.endServer(*display);
+        display.reset();
+    }
+
+    // The client area, and both pictures where the window's definition puts
+    // them, pixel for pixel: frame 0 of path 1, the path picture under the
+    // marker at path 1's start.
+    void windowAndPictures()
+    {
+        auto program = start({exe});
+        QVERIFY2(!program->window().isEmpty(), "no window titled Trelvane appeared");
+        QCOMPARE(program->size(), layout().client);
+        QImage shot;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                shot = program->screenshot();
+                return !shot.isNull() && expected.frameOnShow(shot, 1) == 0;
+            },
+            15000));
+        const QPoint start = ExpectedPictures::trackEntry(1, 0);
+        QCOMPARE(expected.markerPosition(shot), std::optional(start));
+        const std::optional<QString> difference = expected.pathPictureDifference(shot, start);
+        QVERIFY2(!difference, qPrintable("path picture: " + difference.value_or(QString())));
+        QVERIFY(closeBox(program->window()));
+        QCOMPARE(program->waitForExit(), 0);
+    }
+
+    // Play, Pause, Stop, a path, Repeat and "+" clicked with the pointer;
+    // frames and marker read off the screen.
+    void playbackByThePointer()
+    {
+        auto program = start({exe});
+        QVERIFY(!program->window().isEmpty());
+        QImage shot;
+        QVERIFY(QTest::qWaitFor([&] { return expected.frameOnShow(program->screenshot(), 1) == 0; },
+                                15000));
+
+        program->click(layout().play);
+        int frame = -1;
+        // The two pictures may be flushed to the screen apart: wait until
+        // one shot shows them agree.
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         shot = program->screenshot();
+                         frame = expected.frameOnShow(shot, 1, 1);
+                         return frame >= 2
+                             && expected.markerPosition(shot)
+                             == ExpectedPictures::trackEntry(1, frame);
+                     },
+                     20000),
+                 "playing did not advance frame and marker together");
+
+        program->click(layout().pause);
+        frame = stillFrame(*program, expected, 1, shot);
+        QVERIFY2(frame >= 2, "Pause did not hold a frame of path 1 past the first");
+        const QPoint paused = ExpectedPictures::trackEntry(1, frame);
+        QCOMPARE(expected.markerPosition(shot), std::optional(paused));
+
+        program->click(layout().stop);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                shot = program->screenshot();
+                return expected.frameOnShow(shot, 1) == 0;
+            },
+            10000));
+        QCOMPARE(expected.markerPosition(shot), std::optional(paused)); // Stop leaves the marker
+
+        program->click(layout().pathItems[2]);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         shot = program->screenshot();
+                         return expected.frameOnShow(shot, 3) == 0
+                             && expected.markerPosition(shot) == ExpectedPictures::trackEntry(3, 0);
+                     },
+                     10000),
+                 "choosing path 3 did not show its start");
+
+        // With Repeat, at 10 ms a frame, path 3 plays on past its end.
+        playFast(*program);
+        int last = 0;
+        bool wrapped = false;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const int now = expected.frameOnShow(program->screenshot(), 3);
+                         if (now < 0)
+                             return false;
+                         const bool past = wrapped && now > 0 && now < last;
+                         wrapped |= now < last;
+                         last = now;
+                         return past;
+                     },
+                     30000),
+                 "with Repeat, path 3 did not play on past its end twice");
+        // Without it, the next end stops at the first frame.
+        program->click(layout().repeat);
+        QCOMPARE(stillFrame(*program, expected, 3, shot), 0);
+
+        QVERIFY(closeBox(program->window()));
+        QCOMPARE(program->waitForExit(), 0);
+    }
+
+    // Tab to Play, Return plays it; Ctrl+Q ends the program.
+    void playbackByTheKeyboard()
+    {
+        auto program = start({exe});
+        QVERIFY(!program->window().isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return expected.frameOnShow(program->screenshot(), 1) == 0; },
+                                15000));
+        const QString tabs = QStringLiteral("Tab ").repeated(layout().tabsToPlay);
+        QVERIFY(program->type(tabs + QStringLiteral("Return")));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return expected.frameOnShow(program->screenshot(), 1, 1) >= 2; }, 20000),
+                 "Tab and Return did not start playing");
+        QVERIFY(program->type(QStringLiteral("ctrl+q")));
+        QCOMPARE(program->waitForExit(), 0);
+    }
+
+    // Every way out, idle, playing and under an open report, ends with 0.
+    void waysOut_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("state");
+        const QStringList ways{"close box", "Alt+F4", "Ctrl+Q", "taskkill", "end of session"};
+        const QStringList states{"idle", "playing", "startup-report", "handler-report"};
+        for (const QString& way : ways)
+            for (const QString& state : states)
+                QTest::addRow("%s, %s", qPrintable(way), qPrintable(state)) << way << state;
+    }
+
+    void waysOut()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, state);
+        const bool seamed = state.endsWith(QLatin1String("report"));
+        auto program = seamed ? start({seams, state}, state != "startup-report") : start({exe});
+        // The report's title is the executable's.
+        const QString report = seamed ? program->findWindow(QStringLiteral("Trelvane-seams")) : "";
+        QVERIFY2(!seamed || !report.isEmpty(), "the report did not appear");
+        QVERIFY2(state == "startup-report" || !program->window().isEmpty(),
+                 "the main window did not appear");
+        if (state == "playing") {
+            playFast(*program);
+            QVERIFY(QTest::qWaitFor(
+                [&] { return expected.frameOnShow(program->screenshot(), 1, 1) >= 2; }, 20000));
+        }
+        // The window a user would act on: the report where one is open.
+        const QString front = seamed ? report : program->window();
+        if (way == "close box") {
+            // The main window's own where it is there, as a user may close
+            // the window behind the report.
+            QVERIFY(closeBox(state == "startup-report" ? report : program->window()));
+        } else if (way == "Alt+F4" || way == "Ctrl+Q") {
+            const QString keys = way == "Alt+F4" ? "alt+F4" : "ctrl+q";
+            QVERIFY(program->type(keys, front));
+            // Alt+F4 on a report closes the report, the window stays: a
+            // second one, on the window, ends the program.
+            if (way == "Alt+F4" && state == "handler-report") {
+                QVERIFY2(
+                    QTest::qWaitFor([&] { return !program->isShown("Trelvane-seams"); }, 10000),
+                    "Alt+F4 did not close the report");
+                QVERIFY(program->type(keys, program->window()));
+            }
+        } else if (way == "taskkill") {
+            const QString image = QFileInfo(seamed ? seams : exe).fileName();
+            QVERIFY(prefix.run(*display, {"wine", "taskkill", "/im", image}));
+        } else {
+            QVERIFY(prefix.run(*display, {"wineboot", "--end-session"}));
+        }
+        QCOMPARE(program->waitForExit(), 0);
+    }
+
+    // The whole factor that the DPI set in Windows asks for, where the
+    // window fits the screen at it; the frame display nearest-neighbour and
+    // the marker pixel-exact at that factor.
+    void scaledByTheDpiSetting_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("factor");
+        QTest::newRow("96 dpi") << 96 << QSize(1280, 1024) << 1;
+        QTest::newRow("120 dpi: 1.25 rounds down") << 120 << QSize(2560, 1600) << 1;
+        QTest::newRow("144 dpi: 1.5 rounds up") << 144 << QSize(2560, 1600) << 2;
+        QTest::newRow("144 dpi: 2 does not fit 2560x1440") << 144 << QSize(2560, 1440) << 1;
+        QTest::newRow("192 dpi") << 192 << QSize(2560, 1600) << 2;
+    }
+
+    void scaledByTheDpiSetting()
+    {
+        QFETCH(int, dpi);
+        QFETCH(QSize, screen);
+        QFETCH(int, factor);
+        prefix.endServer(*display);
+        display = std::make_unique<XvfbDisplay>(screen);
+        QVERIFY(display->isRunning());
+        QVERIFY(prefix.setLogPixels(*display, dpi));
+        auto program = start({exe});
+        QVERIFY(!program->window().isEmpty());
+        QCOMPARE(program->size(), layout().client * factor);
+        const ExpectedPictures atFactor(factor);
+        QImage shot;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         shot = program->screenshot();
+                         return atFactor.frameOnShow(shot, 1) == 0;
+                     },
+                     15000),
+                 "the frame display does not show frame 0 stretched by the nearest rule");
+        QCOMPARE(atFactor.markerPosition(shot), std::optional(ExpectedPictures::trackEntry(1, 0)));
+        QVERIFY(closeBox(program->window()));
+        QCOMPARE(program->waitForExit(), 0);
+        QVERIFY(prefix.setLogPixels(*display, 96));
+    }
+
+    // Where no window can be made, the cause is shown in a message box under
+    // the application's title (a program without a console has no standard
+    // error that anyone reads), and the exit code is 1 once it is read.
+    void startFailureIsShownInAMessageBox()
+    {
+        // A job that commits 256 MB at most to a process: less than a start
+        // needs, so start-up refuses before Qt is asked for a window.
+        auto program = start({runInJob, QStringLiteral("256"), windowsPath(exe)}, false);
+        const QString box = program->findWindow(QStringLiteral("Trelvane"));
+        QVERIFY2(!box.isEmpty(), "no box titled Trelvane appeared");
+        QVERIFY2(program->size(box).width() < layout().client.width(),
+                 "the window opened instead of the box");
+        QVERIFY(program->type(QStringLiteral("Return"), box));
+        QCOMPARE(program->waitForExit(), 1);
+        const QString line = QString::fromLocal8Bit(program->process().readAllStandardError());
+        QVERIFY2(line.contains("trelvane: cannot open a window: the address space is limited to"),
+                 qPrintable(line));
+    }
+};
+
+TRELVANE_WINDOW_TEST_MAIN(TestExeUnderWine)
+#include "tst_ExeUnderWine.moc"
