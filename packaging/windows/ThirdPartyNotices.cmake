@@ -156,6 +156,9 @@ foreach(library IN LISTS libraries)
     endforeach()
 endforeach()
 
-# Windows' own editors expect CRLF line ends in a .txt file.
+# Windows' own editors expect CRLF line ends in a .txt file, and read one
+# without a byte-order mark in the ANSI code page, which garbles the
+# copyright signs and authors' names.
 string(REPLACE "\n" "\r\n" notices "${notices}")
-file(WRITE "${OUTPUT}" "${notices}")
+string(ASCII 239 187 191 byte_order_mark)
+file(WRITE "${OUTPUT}" "${byte_order_mark}${notices}")

@@ -3,16 +3,22 @@
 # Checks the Windows packages: the zip holds the staged files in one folder,
 # and under Wine, in a fresh prefix, the installer's /S puts the files, the
 # Start-menu shortcut and the Uninstall key in place, and the uninstaller's
-# /S, started as Apps and Features would start it, takes all of it away.
+# /S, started as the registry says, takes all of it away. With Trelvane
+# running from the install folder, neither the setup nor the uninstaller may
+# exit with 0: they must fail and leave the installed copy as it was. A
+# folder chosen with /D= is where the next setup goes.
 #
-#   installer-installs-and-uninstalls.sh <setup.exe> <zip> <stage folder> <prefix folder> <version>
+#   installer-installs-and-uninstalls.sh <setup.exe> <zip> <stage folder>
+#       <installed README> <prefix folder> <version>
 set -euo pipefail
 
 setup=$1
 zip=$2
 stage=$3
-prefix=$4
-version=$5
+installed_readme=$4
+prefix=$5
+version=$6
+here=$(dirname "$0")
 files=(Trelvane.exe LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt)
 
 fail() {
@@ -42,34 +48,81 @@ for needle in "GNU LESSER GENERAL PUBLIC LICENSE" "src/3rdparty/zlib" "src/3rdpa
 done
 grep -qF "GNU GENERAL PUBLIC LICENSE" "$stage/LICENSE.txt" || fail "LICENSE.txt is not the GPL"
 
-# A prefix of its own, made anew. Wine's menu builder would copy the
-# shortcut into the desktop of whoever runs the test, and the Mono and Gecko
-# installers would ask for a display, so all three are left out.
+# Text a Windows editor reads right: CRLF line ends throughout, and a
+# UTF-8 byte-order mark wherever there is more than ASCII (the notices'
+# copyright signs), without which Notepad takes the ANSI code page.
+for text in "$stage"/*.txt "$installed_readme"; do
+    name=${text#"$stage"/}
+    if grep -qP '(?<!\r)$' "$text"; then
+        fail "$name has a line that does not end in CRLF"
+    fi
+    if LC_ALL=C grep -qP '[\x80-\xff]' "$text" && [[ $(head -c 3 "$text" | od -An -tx1 | tr -d ' ') != efbbbf ]]; then
+        fail "$name has characters beyond ASCII and no UTF-8 byte-order mark"
+    fi
+done
+[[ $(head -c 3 "$notices" | od -An -tx1 | tr -d ' ') == efbbbf ]] ||
+    fail "THIRD-PARTY-NOTICES.txt has no UTF-8 byte-order mark"
+
+# A prefix of its own, made anew, on an X server of the test's own, on
+# which a copy of Trelvane runs while the setup and the uninstaller try to
+# replace it. Wine's menu builder would copy the shortcut into the desktop
+# of whoever runs the test, and the Mono and Gecko installers would ask for
+# a display, so all three are left out.
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+work=$(mktemp -d)
+program_pid=
+# shellcheck disable=SC2317 # called by the trap
+cleanup() {
+    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
+    wineserver -k 2>/dev/null || true
+    stop_own_display
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# shellcheck source=tests/windows/own-display.sh
+source "$here/own-display.sh"
+start_own_display "$work"
+
 rm -rf "$prefix"
 echo "installer: making a Wine prefix in $prefix"
 wineboot -i
 wineserver -w
 
-echo "installer: $setup /S"
-wine "$setup" /S || fail "the installer exited with $?"
-wineserver -w
-
-install_dir=$prefix/drive_c/Program\ Files/Trelvane
+default_dir='C:\Program Files\Trelvane'
+custom_dir='C:\Apps\Trelvane here'
 shortcut=$prefix/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Trelvane.lnk
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Trelvane'
-windows_dir='C:\Program Files\Trelvane'
 
-for file in "${files[@]}"; do
-    cmp -s "$install_dir/$file" "$stage/$file" || fail "$file was not installed as staged"
-done
-[[ -f $install_dir/uninstall.exe ]] || fail "no uninstall.exe"
-[[ -f $shortcut ]] || fail "no Start-menu shortcut at $shortcut"
-# A shortcut stores its target's path; NUL bytes are dropped so that either
-# of its encodings reads as text.
-tr -d '\0' <"$shortcut" | grep -qF "$windows_dir\\Trelvane.exe" ||
-    fail "the shortcut does not point at Trelvane.exe"
+unix_path() {
+    winepath -u "$1" | tr -d '\r'
+}
+
+# wait_for <seconds> <command...>: true once the command succeeds.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+
+# run <program> <arguments...>: runs a Windows program to its end and sets
+# code to its exit code.
+run() {
+    echo "installer: $*"
+    code=0
+    wine "$@" || code=$?
+    echo "installer: exit code $code"
+}
+
+# unquoted <argument>: sets words to the argument split at its spaces. Wine
+# quotes an argument that has a space, and NSIS takes /D= and _?= only
+# unquoted, as the last thing on the command line.
+unquoted() {
+    read -ra words <<<"$1"
+}
 
 # Prints "<type> <data>" of one value of the Uninstall key.
 value() {
@@ -79,18 +132,102 @@ check_value() {
     local actual
     actual=$(value "$1")
     [[ $actual == "$2" ]] || fail "$key\\$1 is '$actual', not '$2'"
-    echo "installer: $1 = $2"
 }
-check_value DisplayName "REG_SZ Trelvane"
-check_value DisplayVersion "REG_SZ $version"
-check_value Publisher "REG_SZ Trelvane team"
-check_value DisplayIcon "REG_SZ $windows_dir\\Trelvane.exe"
-check_value UninstallString "REG_SZ \"$windows_dir\\uninstall.exe\""
-check_value QuietUninstallString "REG_SZ \"$windows_dir\\uninstall.exe\" /S"
-check_value NoModify "REG_DWORD 0x1"
-check_value NoRepair "REG_DWORD 0x1"
+key_exists() {
+    wine reg query "$key" >/dev/null 2>&1
+}
+
+# check_installed <Windows folder> <version>: the staged files, the
+# uninstaller, the shortcut and the Uninstall key, all of that folder.
+check_installed() {
+    local dir=$1 shown_version=$2 unix_dir file
+    unix_dir=$(unix_path "$dir")
+    for file in Trelvane.exe LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+        cmp -s "$unix_dir/$file" "$stage/$file" || fail "$file in $dir is not the staged one"
+    done
+    cmp -s "$unix_dir/README.txt" "$installed_readme" || fail "README.txt in $dir is not the installed copy's"
+    [[ -f $unix_dir/uninstall.exe ]] || fail "no uninstall.exe in $dir"
+    [[ -f $shortcut ]] || fail "no Start-menu shortcut at $shortcut"
+    # A shortcut stores its target's path; NUL bytes are dropped so that
+    # either of its encodings reads as text.
+    tr -d '\0' <"$shortcut" | grep -qF "$dir\\Trelvane.exe" || fail "the shortcut does not point at $dir\\Trelvane.exe"
+    check_value DisplayName "REG_SZ Trelvane"
+    check_value DisplayVersion "REG_SZ $shown_version"
+    check_value Publisher "REG_SZ Trelvane team"
+    check_value DisplayIcon "REG_SZ $dir\\Trelvane.exe"
+    check_value InstallLocation "REG_SZ $dir"
+    check_value UninstallString "REG_SZ \"$dir\\uninstall.exe\""
+    check_value QuietUninstallString "REG_SZ \"$dir\\uninstall.exe\" /S _?=$dir"
+    check_value NoModify "REG_DWORD 0x1"
+    check_value NoRepair "REG_DWORD 0x1"
+    echo "installer: installed in $dir, $shown_version as Apps and Features shows it"
+}
+
+check_gone() {
+    local unix_dir
+    unix_dir=$(unix_path "$1")
+    [[ ! -e $unix_dir ]] || fail "$1 is left: $(ls -A "$unix_dir")"
+    [[ ! -e $shortcut ]] || fail "the shortcut is left"
+    if key_exists; then
+        fail "the Uninstall key is left"
+    fi
+    echo "installer: nothing left of $1, its shortcut or its Uninstall key"
+}
+
+# What is on disk and in the registry, to compare before and after a
+# failed attempt: every file's checksum, the shortcut's and the whole key.
+snapshot() {
+    local unix_dir
+    unix_dir=$(unix_path "$1")
+    (cd "$unix_dir" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+    sha256sum <"$shortcut"
+    wine reg query "$key" | tr -d '\r'
+}
+
+# The uninstaller as the registry's quiet command line starts it; its exit
+# code is the outcome. wineserver -w is left to the caller, since it would
+# wait for a running Trelvane too.
+uninstall_quietly() {
+    local quiet uninstaller
+    quiet=$(value QuietUninstallString)
+    [[ $quiet =~ ^REG_SZ\ \"([^\"]+)\"\ /S\ _\?=(.+)$ ]] || fail "QuietUninstallString is '$quiet'"
+    uninstaller=$(unix_path "${BASH_REMATCH[1]}")
+    unquoted "_?=${BASH_REMATCH[2]}"
+    run "$uninstaller" /S "${words[@]}"
+}
+
+window_is_mapped() {
+    xdotool search --onlyvisible --name '^Trelvane$' >/dev/null 2>&1
+}
+
+# A running copy, started from the install folder as the shortcut starts it.
+start_installed_copy() {
+    wine "$1\\Trelvane.exe" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    wait_for 60 window_is_mapped || fail "the installed Trelvane showed no window within 60 s"
+    echo "installer: Trelvane runs from $1"
+}
+
+program_has_ended() {
+    ! kill -0 "$program_pid" 2>/dev/null
+}
+
+stop_installed_copy() {
+    wine taskkill /im Trelvane.exe >/dev/null 2>&1 || true
+    wait_for 30 program_has_ended || fail "Trelvane did not end within 30 s of taskkill"
+    wait "$program_pid" || true
+    program_pid=
+    wineserver -w
+}
+
+echo "-- a first install"
+run "$setup" /S
+((code == 0)) || fail "the installer exited with $code"
+wineserver -w
+check_installed "$default_dir" "$version"
 
 # The size is what the folder holds, in KB; each file may round on its own.
+install_dir=$(unix_path "$default_dir")
 size=$(value EstimatedSize)
 [[ $size =~ ^REG_DWORD\ (0x[0-9a-f]+)$ ]] || fail "EstimatedSize is '$size'"
 estimated=$((BASH_REMATCH[1]))
@@ -99,21 +236,62 @@ count=$(find "$install_dir" -type f | wc -l)
 ((estimated >= bytes / 1024 - count && estimated <= bytes / 1024 + count)) ||
     fail "EstimatedSize is $estimated KB, the folder holds $((bytes / 1024)) KB"
 echo "installer: EstimatedSize = $estimated KB ($bytes bytes installed)"
-
-# The uninstaller is started from the quiet command line as written in the
-# registry. It copies itself to a temporary folder, starts that copy and
-# returns at once; wineserver -w waits until every process of the prefix,
-# the copy included, has ended.
-quiet=$(value QuietUninstallString)
-[[ $quiet =~ ^REG_SZ\ \"([^\"]+)\"\ /S$ ]] || fail "QuietUninstallString is '$quiet'"
-uninstaller=$(winepath -u "${BASH_REMATCH[1]}" | tr -d '\r')
-echo "installer: $uninstaller /S"
-wine "$uninstaller" /S || fail "the uninstaller exited with $?"
-wineserver -w
-
-[[ ! -e $install_dir ]] || fail "$install_dir is left: $(ls -A "$install_dir")"
-[[ ! -e $shortcut ]] || fail "the shortcut is left"
-if wine reg query "$key" >/dev/null 2>&1; then
-    fail "the Uninstall key is left"
+if grep -qF "moved or deleted" "$install_dir/README.txt"; then
+    fail "the installed README.txt is the zip's"
 fi
-echo "installer: installed, checked and uninstalled without a trace"
+
+echo "-- an upgrade and an uninstall while Trelvane runs"
+# An older copy: bytes after the last section leave the program as it
+# runs, and the key shows an older version, so that a replaced file or a
+# rewritten key shows.
+printf 'an older build' >>"$install_dir/Trelvane.exe"
+wine reg add "$key" /v DisplayVersion /t REG_SZ /d 0.9.0 /f >/dev/null
+start_installed_copy "$default_dir"
+before=$(snapshot "$default_dir")
+run "$setup" /S
+((code != 0)) || fail "the installer exited with 0 while Trelvane ran"
+[[ $(snapshot "$default_dir") == "$before" ]] || fail "the failed upgrade changed the installed copy"
+echo "installer: the failed upgrade left every file, the shortcut and the key as they were"
+uninstall_quietly
+((code != 0)) || fail "the uninstaller exited with 0 while Trelvane ran"
+[[ $(snapshot "$default_dir") == "$before" ]] || fail "the failed uninstall changed the installed copy"
+echo "installer: the failed uninstall left every file, the shortcut and the key as they were"
+stop_installed_copy
+
+echo "-- the same upgrade once Trelvane has ended"
+run "$setup" /S
+((code == 0)) || fail "the installer exited with $code"
+wineserver -w
+check_installed "$default_dir" "$version"
+
+echo "-- uninstalling from the quiet command line"
+uninstall_quietly
+((code == 0)) || fail "the uninstaller exited with $code"
+# The uninstaller cannot delete its own file while it runs; a copy of it
+# does once it has ended. wineserver -w waits for that copy.
+wineserver -w
+check_gone "$default_dir"
+
+echo "-- a folder of one's own, remembered by the next setup"
+unquoted "/D=$custom_dir"
+run "$setup" /S "${words[@]}"
+((code == 0)) || fail "the installer exited with $code"
+wineserver -w
+check_installed "$custom_dir" "$version"
+run "$setup" /S
+((code == 0)) || fail "the installer exited with $code"
+wineserver -w
+[[ ! -e $install_dir ]] || fail "the second setup installed into $default_dir instead"
+check_installed "$custom_dir" "$version"
+
+echo "-- uninstalling as Apps and Features does"
+# UninstallString starts the uninstaller, which copies itself to a
+# temporary folder, starts that copy and returns at once; wineserver -w
+# waits until every process of the prefix, the copy included, has ended.
+uninstall=$(value UninstallString)
+[[ $uninstall =~ ^REG_SZ\ \"([^\"]+)\"$ ]] || fail "UninstallString is '$uninstall'"
+run "$(unix_path "${BASH_REMATCH[1]}")" /S
+((code == 0)) || fail "the uninstaller exited with $code"
+wineserver -w
+check_gone "$custom_dir"
+echo "installer: installed, refused while running, upgraded, moved and uninstalled without a trace"
