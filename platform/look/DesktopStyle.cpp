@@ -45,6 +45,11 @@ int DesktopStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 void DesktopStyle::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
+    // No fading from one state to the next (the Windows style animates a
+    // hovered or checked control where Windows' client-area animation is
+    // on): every paint of a control shows its state itself, so the window
+    // on screen is always the window painted afresh.
+    widget->setProperty("_q_no_animation", true);
     // Windows' visual styles give a tooltip the theme's text colour on a
     // palette of its own; it keeps the fixed one, as every other widget.
     if (widget->inherits("QTipLabel"))

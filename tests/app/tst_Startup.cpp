@@ -42,9 +42,12 @@ public:
     QString root() const { return m_dir.path(); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
+    // Copies of built-in pictures are read-only, as the resources are; on
+    // Windows a read-only file cannot be removed.
     void replace(const QString& name, const QByteArray& content) const
     {
-        QFile::remove(path(name));
+        QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(QFile::remove(path(name)));
         if (content.isNull())
             return;
         QFile file(path(name));
@@ -104,9 +107,14 @@ private slots:
         bool windowSeen = false;
         const ShownReport report = closeReportOpenedBy([&] {
             QTimer watch;
+            // A window that opens after all is closed, so that the test
+            // fails instead of waiting for ever.
             QObject::connect(&watch, &QTimer::timeout, [&] {
                 for (QWidget* widget : QApplication::topLevelWidgets())
-                    windowSeen |= qobject_cast<TFormMain*>(widget) && widget->isVisible();
+                    if (qobject_cast<TFormMain*>(widget) && widget->isVisible()) {
+                        windowSeen = true;
+                        widget->close();
+                    }
             });
             watch.start(1);
             result = Startup::TestSeam::runMainWindow(*qApp, PictureLibrary(folder.root()));

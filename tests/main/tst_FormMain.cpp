@@ -18,6 +18,7 @@
 #include "tests/support/WindowTestMain.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -279,30 +280,41 @@ private slots:
         QVERIFY(children.indexOf(form->ImagePath) < children.indexOf(form->Point));
     }
 
+    // Each text in the Windows family where the system has it, otherwise in
+    // its free stand-in.
     void fontStandIns_data()
     {
         QTest::addColumn<QString>("component");
-        QTest::addColumn<QString>("resolvedFamily");
+        QTest::addColumn<QString>("windowsFamily");
+        QTest::addColumn<QString>("standIn");
         QTest::newRow("heading") << "Label2"
+                                 << "Comic Sans MS"
                                  << "Comfortaa";
         QTest::newRow("formula") << "Label4"
+                                 << "Times New Roman"
                                  << "Liberation Serif";
         QTest::newRow("credit") << "Label1"
+                                << "Times New Roman"
                                 << "Liberation Serif";
         QTest::newRow("path selector") << "RadioGroup1"
+                                       << "Tahoma"
                                        << "Liberation Sans";
         QTest::newRow("button") << "BPlay"
+                                << "Tahoma"
                                 << "Liberation Sans";
         QTest::newRow("check box") << "CheckBoxRepeat"
+                                   << "Tahoma"
                                    << "Liberation Sans";
     }
 
     void fontStandIns()
     {
         QFETCH(QString, component);
-        QFETCH(QString, resolvedFamily);
+        QFETCH(QString, windowsFamily);
+        QFETCH(QString, standIn);
         auto* widget = form->findChild<QWidget*>(component);
-        QCOMPARE(QFontInfo(widget->font()).family(), resolvedFamily);
+        const bool systemHasIt = QFontDatabase::families().contains(windowsFamily);
+        QCOMPARE(QFontInfo(widget->font()).family(), systemHasIt ? windowsFamily : standIn);
     }
 
     // Times New Roman's stand-in has its metrics, so the formula's labels

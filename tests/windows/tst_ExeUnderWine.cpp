@@ -4,7 +4,6 @@
 #include "tests/support/WindowTestMain.h"
 #include "tests/support/XvfbDisplay.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -24,8 +23,6 @@
 //   TRELVANE_WINDOWS_EXE    Trelvane.exe
 //   TRELVANE_WINDOWS_SEAMS  trelvane-seams.exe, the program put into states
 //                           that cannot be reached from outside
-//   TRELVANE_RUN_IN_JOB     run-in-job.exe, which runs a program in a job
-//                           object with a memory limit
 //   TRELVANE_WINE_PREFIX    the Wine prefix the run's fixture made
 namespace {
 
@@ -102,12 +99,6 @@ QString fromEnvironment(const char* name)
     return qEnvironmentVariable(name);
 }
 
-// A file of the build machine as Windows programs under Wine name it.
-QString windowsPath(const QString& path)
-{
-    return QStringLiteral("Z:") + QDir::toNativeSeparators(path).replace('/', '\\');
-}
-
 // A shot whose frame display holds still for longer than `stillMs`, the
 // frame on show then, or -1.
 int stillFrame(const ProgramWindow& program, const ExpectedPictures& expected, int path,
@@ -138,7 +129,6 @@ class TestExeUnderWine : public QObject
 private:
     QString exe = fromEnvironment("TRELVANE_WINDOWS_EXE");
     QString seams = fromEnvironment("TRELVANE_WINDOWS_SEAMS");
-    QString runInJob = fromEnvironment("TRELVANE_RUN_IN_JOB");
     WinePrefix prefix;
     std::unique_ptr<XvfbDisplay> display;
     ExpectedPictures expected;
@@ -168,7 +158,6 @@ private slots:
     {
         QVERIFY2(QFile::exists(exe), "TRELVANE_WINDOWS_EXE names no file");
         QVERIFY2(QFile::exists(seams), "TRELVANE_WINDOWS_SEAMS names no file");
-        QVERIFY2(QFile::exists(runInJob), "TRELVANE_RUN_IN_JOB names no file");
         const QString fixture = fromEnvironment("TRELVANE_WINE_PREFIX");
         QVERIFY2(QFile::exists(fixture + "/system.reg"), "TRELVANE_WINE_PREFIX is no Wine prefix");
         QVERIFY(prefix.copyFrom(fixture));
@@ -332,9 +321,15 @@ private slots:
         // The window a user would act on: the report where one is open.
         const QString front = seamed ? report : program->window();
         if (way == "close box") {
-            // The main window's own where it is there, as a user may close
-            // the window behind the report.
-            QVERIFY(closeBox(state == "startup-report" ? report : program->window()));
+            QVERIFY(closeBox(front));
+            // Windows ignores the close box of a window that a modal box
+            // disables, so a user closes the report first, then the window.
+            if (state == "handler-report") {
+                QVERIFY2(QTest::qWaitFor([&] { return !program->isShown("Trelvane-seams"); },
+                                         10000),
+                         "the report's close box did not close it");
+                QVERIFY(closeBox(program->window()));
+            }
         } else if (way == "Alt+F4" || way == "Ctrl+Q") {
             const QString keys = way == "Alt+F4" ? "alt+F4" : "ctrl+q";
             QVERIFY(program->type(keys, front));
@@ -402,17 +397,20 @@ private slots:
     // error that anyone reads), and the exit code is 1 once it is read.
     void startFailureIsShownInAMessageBox()
     {
-        // A job that commits 256 MB at most to a process: less than a start
-        // needs, so start-up refuses before Qt is asked for a window.
-        auto program = start({runInJob, QStringLiteral("256"), windowsPath(exe)}, false);
+        prefix.endServer(*display);
+        // 256 colours: fewer than the window needs, so start-up refuses.
+        display = std::make_unique<XvfbDisplay>(QSize(1280, 1024), 8);
+        QVERIFY(display->isRunning());
+        auto program = start({exe}, false);
         const QString box = program->findWindow(QStringLiteral("Trelvane"));
         QVERIFY2(!box.isEmpty(), "no box titled Trelvane appeared");
         QVERIFY2(program->size(box).width() < layout().client.width(),
                  "the window opened instead of the box");
+        QCOMPARE(program->process().state(), QProcess::Running); // waiting to be read
         QVERIFY(program->type(QStringLiteral("Return"), box));
         QCOMPARE(program->waitForExit(), 1);
         const QString line = QString::fromLocal8Bit(program->process().readAllStandardError());
-        QVERIFY2(line.contains("trelvane: cannot open a window: the address space is limited to"),
+        QVERIFY2(line.contains("trelvane: cannot open a window: the display has fewer than 15 bits"),
                  qPrintable(line));
     }
 };
