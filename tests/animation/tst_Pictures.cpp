@@ -10,7 +10,7 @@
 #include "platform/controls/Panel.h"
 #include "platform/controls/Picture.h"
 #include "platform/controls/RadioGroup.h"
-#include "tests/support/BackingStoreImage.h"
+#include "tests/support/ScreenImage.h"
 #include "tests/support/NearestStretch.h"
 #include "tests/support/PictureCompare.h"
 #include "tests/support/WindowTestMain.h"
@@ -175,7 +175,7 @@ private slots:
         FrameIndex = frame;
         placeMarker(*form->Point, path, frame);
         QVERIFY(QTest::qWaitFor(
-            [&] { return !firstDifference(backingStoreImage(*form), paintedAfresh(*form)); }));
+            [&] { return !firstDifference(screenImage(*form), paintedAfresh(*form)); }));
         const QPoint inPicture = -form->ImagePath->pos();
         const QRect oldBox = form->Point->geometry().translated(inPicture);
 
@@ -225,7 +225,7 @@ private slots:
         FrameIndex = startFrame;
         std::optional<QString> difference;
         const auto screenIsFresh = [&] {
-            difference = firstDifference(backingStoreImage(*form), paintedAfresh(*form));
+            difference = firstDifference(screenImage(*form), paintedAfresh(*form));
             return !difference;
         };
         for (int tick = 0; tick < ticks; ++tick) {

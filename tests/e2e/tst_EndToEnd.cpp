@@ -57,9 +57,9 @@ private:
     // the program to end: its exit code, or -1.
     int closeAndWaitForExit(ProgramWindow& program) const
     {
-        if (display->run(QStringLiteral(X11_CLOSE_WINDOW), {program->window()}).isNull())
+        if (display->run(QStringLiteral(X11_CLOSE_WINDOW), {program.window()}).isNull())
             return -1;
-        return program->waitForExit();
+        return program.waitForExit();
     }
 
 private slots:
@@ -190,12 +190,12 @@ private slots:
         QProcess program;
         QProcessEnvironment environment = display->environment();
         environment.insert("DISPLAY", ":999");
-        program->setProcessEnvironment(environment);
-        program->start(QStringLiteral(TRELVANE_EXECUTABLE), {});
-        QVERIFY(program->waitForFinished(20000));
-        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-        QVERIFY(program->exitCode() != 0);
-        const QStringList lines = QString::fromLocal8Bit(program->readAllStandardError())
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TRELVANE_EXECUTABLE), {});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY(program.exitCode() != 0);
+        const QStringList lines = QString::fromLocal8Bit(program.readAllStandardError())
                                       .split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().contains("display"), qPrintable(lines.first()));

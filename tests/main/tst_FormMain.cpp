@@ -18,6 +18,7 @@
 #include "tests/support/WindowTestMain.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRadioButton>
@@ -26,6 +27,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -574,6 +576,14 @@ private slots:
         QFETCH(QString, change);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // The pointer off the window: a click of an earlier test may have
+        // left it over a control, which Windows' visual styles light up
+        // once the control repaints.
+        QCursor::setPos(form->mapToGlobal(QPoint(-100, -100)));
+        QList<QWidget*> widgets = form->findChildren<QWidget*>();
+        widgets << form.get();
+        QTRY_VERIFY(std::none_of(widgets.begin(), widgets.end(),
+                                 [](const QWidget* widget) { return widget->underMouse(); }));
         const QImage before = form->grab().toImage();
         const QPalette fixed = QApplication::palette();
         const QString styleName = QApplication::style()->metaObject()->className();

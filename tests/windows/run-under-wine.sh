@@ -24,6 +24,10 @@ trap cleanup EXIT
 # shellcheck source=tests/windows/own-display.sh
 source "$(dirname "$0")/own-display.sh"
 start_own_display "$work"
+# The pointer in the screen's corner, away from every window: Windows'
+# visual styles light up the control under it, which a test would see as a
+# change of look whenever the pointer's first motion event comes.
+xdotool mousemove 0 0
 
 results=$work/results.txt
 show_results() {
