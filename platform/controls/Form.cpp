@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QWindow>
 
 Form::Form(QWidget* parent)
     : QWidget(parent,
@@ -42,11 +43,54 @@ void Form::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
         DesktopEntryLink::tag(*this);
+    // The window exists by now; installing the filter again keeps one.
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
     QWidget::showEvent(event);
+}
+
+bool Form::event(QEvent* event)
+{
+    if (event->type() != QEvent::UpdateRequest)
+        return QWidget::event(event);
+    // The posted paint request and repaint()'s immediate one both come here.
+    ++m_paints;
+    const struct Done
+    {
+        int& paints;
+        ~Done() { --paints; }
+    } done{m_paints};
+    return QWidget::event(event);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    // An expose paints straight from the window, past event(); its paint is
+    // over by the time the event loop delivers what is posted now.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        ++m_paints;
+        QMetaObject::invokeMethod(
+            this, [this] { --m_paints; }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::closeEvent(QCloseEvent* event)
 {
+    if (m_paints > 0) {
+        event->ignore();
+        if (!m_closeWaiting) {
+            m_closeWaiting = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_closeWaiting = false;
+                    close();
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
     QWidget::closeEvent(event);
     if (!event->isAccepted())
         return;
