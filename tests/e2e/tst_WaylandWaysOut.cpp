@@ -3,6 +3,7 @@
 #include "tests/support/NearestStretch.h"
 #include "tests/support/PictureCompare.h"
 #include "tests/support/WaylandProgram.h"
+#include "tests/support/WaylandStallingProxy.h"
 #include "tests/support/WestonCompositor.h"
 #include "tests/support/XvfbDisplay.h"
 
@@ -162,6 +163,32 @@ private slots:
                                    weston.environment());
             QVERIFY(program.waitForToplevel(Title));
             QCOMPARE(pressUntilEnded(display, output, program, QStringLiteral("ctrl+q")), 0);
+        }
+    }
+
+    // The compositor's close request comes while the window waits inside a
+    // paint for the compositor to give a buffer back (Qt's shm backing store
+    // reads the compositor's events there); the close is taken after the
+    // paint, never inside it, where hiding the window took its surface from
+    // under the paint and the program crashed. The proxy sends the close
+    // only once the program has stalled so, every round.
+    void closingInsideAPaint()
+    {
+        WestonCompositor weston({QSize(1280, 1024), 1, false, QString()});
+        QVERIFY2(weston.isRunning(), qPrintable(weston.log()));
+        QProcessEnvironment environment = weston.environment();
+        const QString socket
+            = QStringLiteral("trelvane-stalling-%1").arg(QCoreApplication::applicationPid());
+        WaylandStallingProxy proxy(environment.value(QStringLiteral("XDG_RUNTIME_DIR")),
+                                   environment.value(QStringLiteral("WAYLAND_DISPLAY")), socket);
+        QVERIFY(proxy.isListening());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+        for (int round = 1; round <= 5; ++round) {
+            WaylandProgram program(QStringLiteral(TRELVANE_SEAMS), {QStringLiteral("playing")},
+                                   environment, false);
+            QVERIFY2(QTest::qWaitFor([&] { return proxy.closesInStall() == round; }, 30000),
+                     "the program never stalled for a buffer");
+            QCOMPARE(program.waitForExit(), 0);
         }
     }
 
