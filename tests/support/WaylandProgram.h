@@ -26,10 +26,10 @@ inline void uncheckedForLeaks(QProcessEnvironment& environment)
 }
 
 // A program started as a native Wayland client, watched through the
-// protocol it speaks: libwayland writes every request to standard error when
-// WAYLAND_DEBUG is set, so the test reads which toplevels the program made,
-// their titles, parents, window geometry and buffer scale without any help
-// from the compositor.
+// protocol it speaks: libwayland writes every request and event to standard
+// error when WAYLAND_DEBUG is set, so the test reads which toplevels the
+// program made, their titles, parents, window geometry and buffer scale, and
+// which of them has the keyboard, without any help from the compositor.
 class WaylandProgram
 {
 public:
@@ -85,6 +85,18 @@ public:
         return {};
     }
 
+    // The title of the toplevel that has the keyboard focus, or empty.
+    QString keyboardFocus()
+    {
+        read();
+        for (auto it = m_toplevels.cbegin(); it != m_toplevels.cend(); ++it) {
+            if (!m_keyboardSurface.isEmpty()
+                && m_surfaceOfXdg.value(m_xdgOfToplevel.value(it.key())) == m_keyboardSurface)
+                return it->title;
+        }
+        return {};
+    }
+
     // The exit code, or -1 when the program does not end normally in time
     // (a crash, SIGSEGV's 139 in a shell, counts as not normal).
     int waitForExit(int timeoutMs = 30000)
@@ -125,6 +137,11 @@ private:
             R"re(-> xdg_surface@(\d+)\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\))re"));
         static const QRegularExpression scale(
             QStringLiteral(R"re(-> wl_surface@(\d+)\.set_buffer_scale\((\d+)\))re"));
+        // Events: only the compositor sends these.
+        static const QRegularExpression keyboardEnter(
+            QStringLiteral(R"re(wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+),)re"));
+        static const QRegularExpression keyboardLeave(
+            QStringLiteral(R"re(wl_keyboard@\d+\.leave\(\d+, wl_surface@(\d+)\))re"));
         if (const auto m = xdgSurface.match(line); m.hasMatch()) {
             m_surfaceOfXdg[m.captured(1)] = m.captured(2);
         } else if (const auto m2 = toplevelMade.match(line); m2.hasMatch()) {
@@ -142,6 +159,11 @@ private:
             }
         } else if (const auto m6 = scale.match(line); m6.hasMatch()) {
             m_scaleOfSurface[m6.captured(1)] = m6.captured(2).toInt();
+        } else if (const auto m7 = keyboardEnter.match(line); m7.hasMatch()) {
+            m_keyboardSurface = m7.captured(1);
+        } else if (const auto m8 = keyboardLeave.match(line);
+                   m8.hasMatch() && m8.captured(1) == m_keyboardSurface) {
+            m_keyboardSurface.clear();
         }
     }
 
@@ -151,4 +173,5 @@ private:
     QHash<QString, QString> m_xdgOfToplevel; // xdg_toplevel -> xdg_surface
     QHash<QString, Toplevel> m_toplevels; // by xdg_toplevel
     QHash<QString, int> m_scaleOfSurface; // wl_surface -> buffer scale
+    QString m_keyboardSurface; // the wl_surface with the keyboard focus
 };
