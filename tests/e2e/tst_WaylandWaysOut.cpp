@@ -93,33 +93,30 @@ bool xdotool(const XvfbDisplay& display, const QStringList& arguments)
     return !display.run(QStringLiteral("xdotool"), arguments).isNull();
 }
 
-// Gives the keyboard to the program's toplevel titled `title`, then presses
-// `keys` on the compositor's output window (or wherever the X focus is,
-// when `output` is empty). A compositor gives a new window the keyboard when
-// it maps it, some time after it first draws; when another window of the
-// program mapped later (a main window drawn after its report), that one has
-// it, so `nudge`, the compositor's key for another window (weston's Super+Tab,
-// Escape out of GNOME Shell's overview), is pressed until the window has it.
-// False when it never gets it.
+// Presses `keys` once the program's toplevel titled `title` is its active
+// window. The keys go to the X focus, which is first given to the
+// compositor's output window `output` (when not empty) and left there:
+// every new X focus makes the compositor take the keyboard from the program
+// and give it back, and keys that come before Qt has taken that in are lost
+// (under AddressSanitizer, with a report on every tick, each of the earlier
+// tries to focus and press at once fell there). A compositor gives a new
+// window the keyboard when it maps it; when another window of the program
+// mapped later (a main window drawn after its report), that one has it, so
+// `nudge`, the compositor's key for another window (weston's Super+Tab), is
+// pressed until the window is active. False when it never is.
 bool pressOn(const XvfbDisplay& display, const QString& output, WaylandProgram& program,
              const QString& title, const QString& keys, const QString& nudge = QString())
 {
-    auto press = [&](const QString& pressed) {
-        if (output.isEmpty())
-            return xdotool(display, {QStringLiteral("key"), pressed});
-        return xdotool(display,
-                       {QStringLiteral("windowfocus"), QStringLiteral("--sync"), output,
-                        QStringLiteral("key"), pressed});
-    };
-    for (int attempt = 0; program.keyboardFocus() != title; ++attempt) {
-        if (attempt == 10 || program.process().state() == QProcess::NotRunning)
+    if (!output.isEmpty()
+        && !xdotool(display, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), output}))
+        return false;
+    for (int attempt = 0;; ++attempt) {
+        if (QTest::qWaitFor([&] { return program.activeWindow() == title; }, 3000))
+            return xdotool(display, {QStringLiteral("key"), keys});
+        if (attempt == 10 || nudge.isEmpty() || program.process().state() == QProcess::NotRunning)
             return false;
-        if (QTest::qWaitFor([&] { return program.keyboardFocus() == title; }, 3000))
-            break;
-        if (!nudge.isEmpty())
-            press(nudge);
+        xdotool(display, {QStringLiteral("key"), nudge});
     }
-    return press(keys);
 }
 
 // A compositor whose own title bars or whose timing only GNOME or KWin
@@ -176,6 +173,34 @@ public:
     PrivateBus& operator=(const PrivateBus&) = delete;
 
     QString address() const { return m_address; }
+
+    // Whether GNOME Shell has answered that its overview, which holds the
+    // keyboard (the shell starts in it), is hidden; when it is shown, it is
+    // asked to hide it through its own property.
+    bool overviewHidden()
+    {
+        auto property = [&](const QString& method, const QStringList& value) {
+            QProcess gdbus;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+            gdbus.setProcessEnvironment(environment);
+            gdbus.start(QStringLiteral("gdbus"),
+                        QStringList{QStringLiteral("call"), QStringLiteral("--session"),
+                                    QStringLiteral("--dest"), QStringLiteral("org.gnome.Shell"),
+                                    QStringLiteral("--object-path"),
+                                    QStringLiteral("/org/gnome/Shell"), QStringLiteral("--method"),
+                                    QStringLiteral("org.freedesktop.DBus.Properties.") + method,
+                                    QStringLiteral("org.gnome.Shell"),
+                                    QStringLiteral("OverviewActive")}
+                            + value);
+            gdbus.waitForFinished(10000);
+            return QString::fromLatin1(gdbus.readAllStandardOutput());
+        };
+        const QString answer = property(QStringLiteral("Get"), {});
+        if (answer.contains(QLatin1String("true")))
+            property(QStringLiteral("Set"), {QStringLiteral("<false>")});
+        return answer.contains(QLatin1String("false"));
+    }
 
 private:
     QProcess m_daemon;
@@ -291,7 +316,7 @@ private slots:
         } else if (way == QLatin1String("ctrl+q")) {
             QVERIFY2(pressOn(display, output, program, QStringLiteral("trelvane-seams"),
                              QStringLiteral("ctrl+q"), QStringLiteral("super+Tab")),
-                     "the report never had the keyboard");
+                     "the report never became the active window");
         } else {
             ::kill(static_cast<pid_t>(program.process().processId()), SIGTERM);
         }
@@ -306,16 +331,13 @@ private slots:
     void closingWhilePlayingOnGnomeOrKwin_data()
     {
         QTest::addColumn<QString>("desktop");
-        QTest::addColumn<QString>("nudge");
-        QTest::newRow("KWin") << QStringLiteral("kwin_wayland") << QString();
-        // GNOME Shell starts in its overview, which holds the keyboard.
-        QTest::newRow("GNOME Shell") << QStringLiteral("gnome-shell") << QStringLiteral("Escape");
+        QTest::newRow("KWin") << QStringLiteral("kwin_wayland");
+        QTest::newRow("GNOME Shell") << QStringLiteral("gnome-shell");
     }
 
     void closingWhilePlayingOnGnomeOrKwin()
     {
         QFETCH(QString, desktop);
-        QFETCH(QString, nudge);
         XvfbDisplay display;
         QVERIFY(display.isRunning());
         QTemporaryDir runtime;
@@ -345,14 +367,30 @@ private slots:
         client.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
         client.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         client.remove(QStringLiteral("DISPLAY"));
+        if (desktop == QLatin1String("gnome-shell")) {
+            // GNOME Shell starts in its overview, which takes the keys
+            // whichever window has the keyboard, and a window mapped in it
+            // is not given the keyboard when it is left: it is left with a
+            // first window, before the closes.
+            WaylandProgram first(QStringLiteral(TRELVANE_EXECUTABLE), {}, client);
+            QVERIFY(first.waitForToplevel(Title));
+            QVERIFY(QTest::qWaitFor([&] { return bus.overviewHidden(); }, 20000));
+            first.process().terminate();
+            QCOMPARE(first.waitForExit(), 0);
+        }
         for (int round = 1; round <= 100; ++round) {
             WaylandProgram program(QStringLiteral(TRELVANE_SEAMS), {QStringLiteral("playing")},
                                    client);
             QVERIFY(program.waitForToplevel(Title));
-            QVERIFY2(pressOn(display, QString(), program, Title, QStringLiteral("alt+F4"), nudge),
-                     qPrintable(
-                         QStringLiteral("round %1: the window never had the keyboard").arg(round)));
-            QCOMPARE(program.waitForExit(), 0);
+            if (desktop == QLatin1String("gnome-shell"))
+                QVERIFY(bus.overviewHidden());
+            QVERIFY2(pressOn(display, QString(), program, Title, QStringLiteral("alt+F4")),
+                     qPrintable(QStringLiteral("round %1: the window never became the active "
+                                               "window")
+                                    .arg(round)));
+            const int code = program.waitForExit();
+            QVERIFY2(code == 0,
+                     qPrintable(QStringLiteral("round %1: exit code %2").arg(round).arg(code)));
         }
         compositor.terminate();
         if (!compositor.waitForFinished(10000))
