@@ -51,6 +51,12 @@ void Form::showEvent(QShowEvent* event)
 
 bool Form::event(QEvent* event)
 {
+    if (event->type() == QEvent::Paint) {
+        // The expose's paint has got past the backing store's wait.
+        const bool handled = QWidget::event(event);
+        m_exposePainting = false;
+        return handled;
+    }
     if (event->type() != QEvent::UpdateRequest)
         return QWidget::event(event);
     // The posted paint request and repaint()'s immediate one both come here.
@@ -65,19 +71,20 @@ bool Form::event(QEvent* event)
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
-    // An expose paints straight from the window, past event(); its paint is
-    // over by the time the event loop delivers what is posted now.
+    // An expose paints straight from the window, past event(): from the
+    // expose until the window itself has painted, or until the event loop
+    // delivers what is posted now when the expose paints nothing.
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
-        ++m_paints;
+        m_exposePainting = true;
         QMetaObject::invokeMethod(
-            this, [this] { --m_paints; }, Qt::QueuedConnection);
+            this, [this] { m_exposePainting = false; }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void Form::closeEvent(QCloseEvent* event)
 {
-    if (m_paints > 0) {
+    if (m_paints > 0 || m_exposePainting) {
         event->ignore();
         if (!m_closeWaiting) {
             m_closeWaiting = true;

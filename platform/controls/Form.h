@@ -47,7 +47,7 @@ protected:
     // close among them (xdg_toplevel.close, from the compositor's close box
     // or Alt+F4) reaches closeEvent there. Hiding the window then would
     // destroy its surface under the paint, which goes on and crashes. So the
-    // window counts the paints it is in, those it is asked for and those an
+    // window knows when it is in a paint, one it is asked for or one an
     // expose starts, and a close inside one is taken from the event loop
     // once the paint is over.
     bool event(QEvent* event) override;
@@ -59,5 +59,6 @@ protected:
 
 private:
     int m_paints = 0;
+    bool m_exposePainting = false;
     bool m_closeWaiting = false;
 };
