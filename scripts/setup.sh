@@ -37,6 +37,10 @@ test_packages=(
     # A Wayland compositor the end-to-end tests run the window under natively
     # and through Xwayland, and Qt's Wayland platform
     weston xwayland qt6-wayland
+    # The desktops whose compositors close the window natively on Wayland in
+    # their own way (tst_WaylandWaysOut's GNOME Shell and KWin rows); gdbus
+    # takes GNOME Shell out of its start-up overview
+    mutter gnome-shell kwin-wayland kwin-style-breeze libglib2.0-bin
     # The benchmark of the real program on a desktop compiles with the tests
     libxcb-xtest0-dev libxcb-damage0-dev
 )

@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QWindow>
 
 Form::Form(QWidget* parent)
     : QWidget(parent,
@@ -42,11 +43,61 @@ void Form::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
         DesktopEntryLink::tag(*this);
+    // The window exists by now; installing the filter again keeps one.
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
     QWidget::showEvent(event);
+}
+
+bool Form::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        // The expose's paint has got past the backing store's wait.
+        const bool handled = QWidget::event(event);
+        m_exposePainting = false;
+        return handled;
+    }
+    if (event->type() != QEvent::UpdateRequest)
+        return QWidget::event(event);
+    // The posted paint request and repaint()'s immediate one both come here.
+    ++m_paints;
+    const struct Done
+    {
+        int& paints;
+        ~Done() { --paints; }
+    } done{m_paints};
+    return QWidget::event(event);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    // An expose paints straight from the window, past event(): from the
+    // expose until the window itself has painted, or until the event loop
+    // delivers what is posted now when the expose paints nothing.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        m_exposePainting = true;
+        QMetaObject::invokeMethod(
+            this, [this] { m_exposePainting = false; }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::closeEvent(QCloseEvent* event)
 {
+    if (m_paints > 0 || m_exposePainting) {
+        event->ignore();
+        if (!m_closeWaiting) {
+            m_closeWaiting = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_closeWaiting = false;
+                    close();
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
     QWidget::closeEvent(event);
     if (!event->isAccepted())
         return;

@@ -38,10 +38,27 @@ protected:
     // An accepted close stops the window's timers and its painting before
     // the window is hidden: a tick's repaint must not reach a window whose
     // surface the window system has already taken away (Wayland compositors
-    // do that at once).
+    // do that at once). A close that comes while the window paints waits
+    // until the paint has returned; see event().
     void closeEvent(QCloseEvent* event) override;
+    // A paint can take the window system's close request in the middle:
+    // Qt's Wayland backing store, out of free buffers, reads the
+    // compositor's events inside the paint until one is given back, and a
+    // close among them (xdg_toplevel.close, from the compositor's close box
+    // or Alt+F4) reaches closeEvent there. Hiding the window then would
+    // destroy its surface under the paint, which goes on and crashes. So the
+    // window knows when it is in a paint, one it is asked for or one an
+    // expose starts, and a close inside one is taken from the event loop
+    // once the paint is over.
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A window manager holds the window to its maximum size; without one,
     // a client can still make it larger, so the window shrinks itself back
     // before its backing store grows to match.
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int m_paints = 0;
+    bool m_exposePainting = false;
+    bool m_closeWaiting = false;
 };

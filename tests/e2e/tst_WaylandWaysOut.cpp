@@ -3,6 +3,7 @@
 #include "tests/support/NearestStretch.h"
 #include "tests/support/PictureCompare.h"
 #include "tests/support/WaylandProgram.h"
+#include "tests/support/WaylandStallingProxy.h"
 #include "tests/support/WestonCompositor.h"
 #include "tests/support/XvfbDisplay.h"
 
@@ -92,33 +93,48 @@ bool xdotool(const XvfbDisplay& display, const QStringList& arguments)
     return !display.run(QStringLiteral("xdotool"), arguments).isNull();
 }
 
-// Presses `keys` on the compositor's output window (or wherever the X
-// focus is, when `output` is empty) until the program ends, since weston
-// gives a new window the keyboard only some time after it first draws;
-// then its exit code, or -1 for a crash or no end within a minute.
-int pressUntilEnded(const XvfbDisplay& display, const QString& output, WaylandProgram& program,
-                    const QString& keys)
+// Presses `keys` once the program's toplevel titled `title` is its active
+// window. The keys go to the X focus, which is first given to the
+// compositor's output window `output` (when not empty) and left there:
+// every new X focus makes the compositor take the keyboard from the program
+// and give it back, and keys that come before Qt has taken that in are lost
+// (under AddressSanitizer, with a report on every tick, each of the earlier
+// tries to focus and press at once fell there). A compositor gives a new
+// window the keyboard when it maps it; when another window of the program
+// mapped later (a main window drawn after its report), that one has it, so
+// `nudge`, the compositor's key for another window (weston's Super+Tab), is
+// pressed until the window is active. False when it never is.
+bool pressOn(const XvfbDisplay& display, const QString& output, WaylandProgram& program,
+             const QString& title, const QString& keys, const QString& nudge = QString())
 {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        if (output.isEmpty())
-            xdotool(display, {QStringLiteral("key"), keys});
-        else
-            xdotool(display,
-                    {QStringLiteral("windowfocus"), QStringLiteral("--sync"), output,
-                     QStringLiteral("key"), keys});
-        const int code = program.waitForExit(3000);
-        if (code != -1 || program.process().state() == QProcess::NotRunning)
-            return code;
+    if (!output.isEmpty()
+        && !xdotool(display, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), output}))
+        return false;
+    for (int attempt = 0;; ++attempt) {
+        if (QTest::qWaitFor([&] { return program.activeWindow() == title; }, 3000))
+            return xdotool(display, {QStringLiteral("key"), keys});
+        if (attempt == 10 || nudge.isEmpty() || program.process().state() == QProcess::NotRunning)
+            return false;
+        xdotool(display, {QStringLiteral("key"), nudge});
     }
-    return -1;
 }
 
 // A compositor whose own title bars or whose timing only GNOME or KWin
 // have, nested in Xvfb: its command line, or empty when it is not there.
-QStringList nestedDesktop(const QString& name, const QString& socket, const QString& display)
+// kwin_wayland carries a file capability (cap_sys_resource), which a
+// container may refuse to exec ("Operation not permitted"); a copy of it in
+// `folder`, which has none, runs anywhere.
+QStringList nestedDesktop(const QString& name, const QString& socket, const QString& display,
+                          const QTemporaryDir& folder)
 {
-    if (name == QLatin1String("kwin_wayland") && !QStandardPaths::findExecutable(name).isEmpty())
-        return {name,
+    const QString found = QStandardPaths::findExecutable(name);
+    if (found.isEmpty())
+        return {};
+    if (name == QLatin1String("kwin_wayland")) {
+        const QString copy = folder.filePath(name);
+        if (!QFile::exists(copy) && !QFile::copy(found, copy))
+            return {};
+        return {copy,
                 QStringLiteral("--x11-display"),
                 display,
                 QStringLiteral("--socket"),
@@ -128,11 +144,68 @@ QStringList nestedDesktop(const QString& name, const QString& socket, const QStr
                 QStringLiteral("1280"),
                 QStringLiteral("--height"),
                 QStringLiteral("1024")};
-    if (name == QLatin1String("gnome-shell") && !QStandardPaths::findExecutable(name).isEmpty())
-        return {name, QStringLiteral("--nested"), QStringLiteral("--wayland"),
-                QStringLiteral("--wayland-display=") + socket};
-    return {};
+    }
+    return {found, QStringLiteral("--nested"), QStringLiteral("--wayland"),
+            QStringLiteral("--wayland-display=") + socket};
 }
+
+// A D-Bus bus of the test's own, for a desktop's compositor: KWin takes its
+// shortcuts (Alt+F4) through it, and GNOME Shell stops at start without a
+// system bus for logind, so this one stands in for both.
+class PrivateBus
+{
+public:
+    PrivateBus()
+    {
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address=1")});
+        if (m_daemon.waitForStarted(5000)
+            && QTest::qWaitFor([&] { return m_daemon.canReadLine(); }, 10000))
+            m_address = QString::fromLatin1(m_daemon.readLine()).trimmed();
+    }
+    ~PrivateBus()
+    {
+        m_daemon.terminate();
+        m_daemon.waitForFinished(5000);
+    }
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+
+    QString address() const { return m_address; }
+
+    // Whether GNOME Shell has answered that its overview, which holds the
+    // keyboard (the shell starts in it), is hidden; when it is shown, it is
+    // asked to hide it through its own property.
+    bool overviewHidden()
+    {
+        auto property = [&](const QString& method, const QStringList& value) {
+            QProcess gdbus;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+            gdbus.setProcessEnvironment(environment);
+            gdbus.start(QStringLiteral("gdbus"),
+                        QStringList{QStringLiteral("call"), QStringLiteral("--session"),
+                                    QStringLiteral("--dest"), QStringLiteral("org.gnome.Shell"),
+                                    QStringLiteral("--object-path"),
+                                    QStringLiteral("/org/gnome/Shell"), QStringLiteral("--method"),
+                                    QStringLiteral("org.freedesktop.DBus.Properties.") + method,
+                                    QStringLiteral("org.gnome.Shell"),
+                                    QStringLiteral("OverviewActive")}
+                            + value);
+            gdbus.waitForFinished(10000);
+            return QString::fromLatin1(gdbus.readAllStandardOutput());
+        };
+        const QString answer = property(QStringLiteral("Get"), {});
+        if (answer.contains(QLatin1String("true")))
+            property(QStringLiteral("Set"), {QStringLiteral("<false>")});
+        return answer.contains(QLatin1String("false"));
+    }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+};
 
 } // namespace
 
@@ -161,7 +234,42 @@ private slots:
             WaylandProgram program(QStringLiteral(TRELVANE_SEAMS), {QStringLiteral("playing")},
                                    weston.environment());
             QVERIFY(program.waitForToplevel(Title));
-            QCOMPARE(pressUntilEnded(display, output, program, QStringLiteral("ctrl+q")), 0);
+            QVERIFY(pressOn(display, output, program, Title, QStringLiteral("ctrl+q")));
+            QCOMPARE(program.waitForExit(), 0);
+        }
+    }
+
+    // The compositor's close request comes while the window waits inside a
+    // paint for the compositor to give a buffer back (Qt's shm backing store
+    // reads the compositor's events there); the close is taken after the
+    // paint, never inside it, where hiding the window took its surface from
+    // under the paint and the program crashed. The proxy sends the close
+    // only once the program has stalled so, every round. Under an error
+    // report the close ends the program as the close box does.
+    void closingInsideAPaint_data()
+    {
+        QTest::addColumn<QString>("seam");
+        QTest::newRow("playing") << QStringLiteral("playing");
+        QTest::newRow("under a report") << QStringLiteral("error-every-tick");
+    }
+
+    void closingInsideAPaint()
+    {
+        QFETCH(QString, seam);
+        WestonCompositor weston({QSize(1280, 1024), 1, false, QString()});
+        QVERIFY2(weston.isRunning(), qPrintable(weston.log()));
+        QProcessEnvironment environment = weston.environment();
+        const QString socket
+            = QStringLiteral("trelvane-stalling-%1").arg(QCoreApplication::applicationPid());
+        WaylandStallingProxy proxy(environment.value(QStringLiteral("XDG_RUNTIME_DIR")),
+                                   environment.value(QStringLiteral("WAYLAND_DISPLAY")), socket);
+        QVERIFY(proxy.isListening());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+        for (int round = 1; round <= 5; ++round) {
+            WaylandProgram program(QStringLiteral(TRELVANE_SEAMS), {seam}, environment, false);
+            QVERIFY2(QTest::qWaitFor([&] { return proxy.closesInStall() == round; }, 30000),
+                     "the program never stalled for a buffer");
+            QCOMPARE(program.waitForExit(), 0);
         }
     }
 
@@ -206,7 +314,9 @@ private slots:
                         {QStringLiteral("mousemove"), QString::number(box.x()),
                          QString::number(box.y()), QStringLiteral("click"), QStringLiteral("1")}));
         } else if (way == QLatin1String("ctrl+q")) {
-            QCOMPARE(pressUntilEnded(display, output, program, QStringLiteral("ctrl+q")), 0);
+            QVERIFY2(pressOn(display, output, program, QStringLiteral("trelvane-seams"),
+                             QStringLiteral("ctrl+q"), QStringLiteral("super+Tab")),
+                     "the report never became the active window");
         } else {
             ::kill(static_cast<pid_t>(program.process().processId()), SIGTERM);
         }
@@ -215,6 +325,9 @@ private slots:
 
     // Where only GNOME's or KWin's compositor shows a fault: a hundred closes
     // while playing at 10 ms, each ending with 0, on whichever is installed.
+    // Where only GNOME's or KWin's compositor shows a fault: a hundred closes
+    // while playing at 10 ms by the compositor's own close (Alt+F4), each
+    // ending with 0, on whichever is installed.
     void closingWhilePlayingOnGnomeOrKwin_data()
     {
         QTest::addColumn<QString>("desktop");
@@ -230,27 +343,59 @@ private slots:
         QTemporaryDir runtime;
         const QString socket
             = QStringLiteral("trelvane-desktop-%1").arg(QCoreApplication::applicationPid());
-        const QStringList command = nestedDesktop(desktop, socket, display.name());
+        const QStringList command = nestedDesktop(desktop, socket, display.name(), runtime);
         if (command.isEmpty())
             QSKIP("that desktop's compositor is not installed");
+        PrivateBus bus;
+        QVERIFY2(!bus.address().isEmpty(), "no D-Bus daemon for the compositor");
         QProcess compositor;
         QProcessEnvironment environment = display.environment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus.address());
         compositor.setProcessEnvironment(environment);
+        compositor.setProcessChannelMode(QProcess::MergedChannels);
         compositor.start(command.first(), command.mid(1));
-        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(runtime.filePath(socket)); }, 60000));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return compositor.state() == QProcess::Running
+                             && QFile::exists(runtime.filePath(socket));
+                     },
+                     60000),
+                 compositor.readAll().right(2000).constData());
         QProcessEnvironment client = environment;
         client.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
         client.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         client.remove(QStringLiteral("DISPLAY"));
+        if (desktop == QLatin1String("gnome-shell")) {
+            // GNOME Shell starts in its overview, which takes the keys
+            // whichever window has the keyboard, and a window mapped in it
+            // is not given the keyboard when it is left: it is left with a
+            // first window, before the closes.
+            WaylandProgram first(QStringLiteral(TRELVANE_EXECUTABLE), {}, client);
+            QVERIFY(first.waitForToplevel(Title));
+            QVERIFY(QTest::qWaitFor([&] { return bus.overviewHidden(); }, 20000));
+            first.process().terminate();
+            QCOMPARE(first.waitForExit(), 0);
+        }
         for (int round = 1; round <= 100; ++round) {
             WaylandProgram program(QStringLiteral(TRELVANE_SEAMS), {QStringLiteral("playing")},
                                    client);
             QVERIFY(program.waitForToplevel(Title));
-            QCOMPARE(pressUntilEnded(display, QString(), program, QStringLiteral("ctrl+q")), 0);
+            if (desktop == QLatin1String("gnome-shell"))
+                QVERIFY(bus.overviewHidden());
+            QVERIFY2(pressOn(display, QString(), program, Title, QStringLiteral("alt+F4")),
+                     qPrintable(QStringLiteral("round %1: the window never became the active "
+                                               "window")
+                                    .arg(round)));
+            const int code = program.waitForExit();
+            QVERIFY2(code == 0,
+                     qPrintable(QStringLiteral("round %1: exit code %2").arg(round).arg(code)));
         }
         compositor.terminate();
-        compositor.waitForFinished(10000);
+        if (!compositor.waitForFinished(10000))
+            compositor.kill();
+        compositor.waitForFinished(5000);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -26,10 +27,10 @@ inline void uncheckedForLeaks(QProcessEnvironment& environment)
 }
 
 // A program started as a native Wayland client, watched through the
-// protocol it speaks: libwayland writes every request to standard error when
-// WAYLAND_DEBUG is set, so the test reads which toplevels the program made,
-// their titles, parents, window geometry and buffer scale without any help
-// from the compositor.
+// protocol it speaks: libwayland writes every request and event to standard
+// error when WAYLAND_DEBUG is set, so the test reads which toplevels the
+// program made, their titles, parents, window geometry and buffer scale, and
+// which of them has the keyboard, without any help from the compositor.
 class WaylandProgram
 {
 public:
@@ -85,6 +86,24 @@ public:
         return {};
     }
 
+    // The title of the toplevel that Qt has made the active window, or empty.
+    // Qt takes the compositor's keyboard enter and leave in only after a round
+    // trip to the compositor (QWaylandDisplay's wl_display.sync), and keys
+    // that come before it is back find no active window for their shortcuts;
+    // so this is the toplevel with the keyboard once every round trip asked
+    // for by then has come back.
+    QString activeWindow()
+    {
+        read();
+        if (m_keyboardSurface.isEmpty() || !m_awaitedSyncs.isEmpty())
+            return {};
+        for (auto it = m_toplevels.cbegin(); it != m_toplevels.cend(); ++it) {
+            if (m_surfaceOfXdg.value(m_xdgOfToplevel.value(it.key())) == m_keyboardSurface)
+                return it->title;
+        }
+        return {};
+    }
+
     // The exit code, or -1 when the program does not end normally in time
     // (a crash, SIGSEGV's 139 in a shell, counts as not normal).
     int waitForExit(int timeoutMs = 30000)
@@ -125,6 +144,14 @@ private:
             R"re(-> xdg_surface@(\d+)\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\))re"));
         static const QRegularExpression scale(
             QStringLiteral(R"re(-> wl_surface@(\d+)\.set_buffer_scale\((\d+)\))re"));
+        static const QRegularExpression sync(
+            QStringLiteral(R"re(-> wl_display@1\.sync\(new id wl_callback@(\d+)\))re"));
+        // Events: only the compositor sends these.
+        static const QRegularExpression done(QStringLiteral(R"re(\] wl_callback@(\d+)\.done\()re"));
+        static const QRegularExpression keyboardEnter(
+            QStringLiteral(R"re(wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+),)re"));
+        static const QRegularExpression keyboardLeave(
+            QStringLiteral(R"re(wl_keyboard@\d+\.leave\(\d+, wl_surface@(\d+)\))re"));
         if (const auto m = xdgSurface.match(line); m.hasMatch()) {
             m_surfaceOfXdg[m.captured(1)] = m.captured(2);
         } else if (const auto m2 = toplevelMade.match(line); m2.hasMatch()) {
@@ -142,6 +169,19 @@ private:
             }
         } else if (const auto m6 = scale.match(line); m6.hasMatch()) {
             m_scaleOfSurface[m6.captured(1)] = m6.captured(2).toInt();
+        } else if (const auto m7 = keyboardEnter.match(line); m7.hasMatch()) {
+            m_keyboardSurface = m7.captured(1);
+            m_awaitedSyncs = m_pendingSyncs;
+        } else if (const auto m8 = keyboardLeave.match(line); m8.hasMatch()) {
+            if (m8.captured(1) == m_keyboardSurface)
+                m_keyboardSurface.clear();
+            m_awaitedSyncs = m_pendingSyncs;
+        } else if (const auto m9 = sync.match(line); m9.hasMatch()) {
+            m_pendingSyncs.insert(m9.captured(1));
+            m_awaitedSyncs.insert(m9.captured(1));
+        } else if (const auto m10 = done.match(line); m10.hasMatch()) {
+            m_pendingSyncs.remove(m10.captured(1));
+            m_awaitedSyncs.remove(m10.captured(1));
         }
     }
 
@@ -151,4 +191,7 @@ private:
     QHash<QString, QString> m_xdgOfToplevel; // xdg_toplevel -> xdg_surface
     QHash<QString, Toplevel> m_toplevels; // by xdg_toplevel
     QHash<QString, int> m_scaleOfSurface; // wl_surface -> buffer scale
+    QString m_keyboardSurface; // the wl_surface with the keyboard focus
+    QSet<QString> m_pendingSyncs; // wl_display.sync callbacks not yet done
+    QSet<QString> m_awaitedSyncs; // those asked for by the last keyboard change
 };
