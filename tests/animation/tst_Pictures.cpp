@@ -10,9 +10,9 @@
 #include "platform/controls/Panel.h"
 #include "platform/controls/Picture.h"
 #include "platform/controls/RadioGroup.h"
-#include "tests/support/ScreenImage.h"
 #include "tests/support/NearestStretch.h"
 #include "tests/support/PictureCompare.h"
+#include "tests/support/ScreenImage.h"
 #include "tests/support/WindowTestMain.h"
 
 #include <QPaintEvent>

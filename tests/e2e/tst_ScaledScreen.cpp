@@ -3,7 +3,6 @@
 #include "tests/support/PictureCompare.h"
 #include "tests/support/ProgramWindow.h"
 #include "tests/support/WindowLayout.h"
-#include "tests/support/WindowTestMain.h"
 #include "tests/support/XvfbDisplay.h"
 
 #include <QTest>
@@ -133,5 +132,7 @@ private slots:
     }
 };
 
-TRELVANE_WINDOW_TEST_MAIN(TestScaledScreen)
+// Not the program's application set-up: it changes the environment that the
+// program under test inherits (its scale settings among it).
+QTEST_MAIN(TestScaledScreen)
 #include "tst_ScaledScreen.moc"

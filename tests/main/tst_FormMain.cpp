@@ -18,16 +18,15 @@
 #include "tests/support/WindowTestMain.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -574,16 +573,14 @@ private slots:
     void lookSurvivesARunTimeChange()
     {
         QFETCH(QString, change);
+        // The window away from the pointer: Windows' visual styles light up
+        // the control under it once that repaints, a change of look the test
+        // did not make. Under Wine the pointer stays where it was first seen,
+        // the screen's centre, until it really moves, so the window opens
+        // beside that.
+        form->move(form->screen()->geometry().center() + QPoint(50, 50));
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        // The pointer off the window: a click of an earlier test may have
-        // left it over a control, which Windows' visual styles light up
-        // once the control repaints.
-        QCursor::setPos(form->mapToGlobal(QPoint(-100, -100)));
-        QList<QWidget*> widgets = form->findChildren<QWidget*>();
-        widgets << form.get();
-        QTRY_VERIFY(std::none_of(widgets.begin(), widgets.end(),
-                                 [](const QWidget* widget) { return widget->underMouse(); }));
         const QImage before = form->grab().toImage();
         const QPalette fixed = QApplication::palette();
         const QString styleName = QApplication::style()->metaObject()->className();

@@ -325,9 +325,9 @@ private slots:
             // Windows ignores the close box of a window that a modal box
             // disables, so a user closes the report first, then the window.
             if (state == "handler-report") {
-                QVERIFY2(QTest::qWaitFor([&] { return !program->isShown("Trelvane-seams"); },
-                                         10000),
-                         "the report's close box did not close it");
+                QVERIFY2(
+                    QTest::qWaitFor([&] { return !program->isShown("Trelvane-seams"); }, 10000),
+                    "the report's close box did not close it");
                 QVERIFY(closeBox(program->window()));
             }
         } else if (way == "Alt+F4" || way == "Ctrl+Q") {
@@ -410,8 +410,9 @@ private slots:
         QVERIFY(program->type(QStringLiteral("Return"), box));
         QCOMPARE(program->waitForExit(), 1);
         const QString line = QString::fromLocal8Bit(program->process().readAllStandardError());
-        QVERIFY2(line.contains("trelvane: cannot open a window: the display has fewer than 15 bits"),
-                 qPrintable(line));
+        QVERIFY2(
+            line.contains("trelvane: cannot open a window: the display has fewer than 15 bits"),
+            qPrintable(line));
     }
 };
 
