@@ -7,6 +7,8 @@
 #   scripts/setup.sh            what building and running the program needs
 #   scripts/setup.sh --tests    that, and what the tests need as well
 #   scripts/setup.sh --windows  that, and what the Windows build and its tests need
+#   scripts/setup.sh --desktops that, and GNOME Shell and KWin for the Wayland
+#                               tests' rows on them (TRELVANE_TEST_DESKTOPS=1)
 #
 # The options add up: `--tests --windows` installs both sets.
 set -euo pipefail
@@ -37,10 +39,6 @@ test_packages=(
     # A Wayland compositor the end-to-end tests run the window under natively
     # and through Xwayland, and Qt's Wayland platform
     weston xwayland qt6-wayland
-    # The desktops whose compositors close the window natively on Wayland in
-    # their own way (tst_WaylandWaysOut's GNOME Shell and KWin rows); gdbus
-    # takes GNOME Shell out of its start-up overview
-    mutter gnome-shell kwin-wayland kwin-style-breeze libglib2.0-bin
     # The benchmark of the real program on a desktop compiles with the tests
     libxcb-xtest0-dev libxcb-damage0-dev
 )
@@ -54,6 +52,12 @@ windows_packages=(
     wine wine64 fonts-wine xvfb xauth x11-utils xdotool imagemagick openbox
     nsis zip unzip
 )
+
+# The desktops whose compositors close the window natively on Wayland in
+# their own way, for tst_WaylandWaysOut's GNOME Shell and KWin rows, which run
+# where TRELVANE_TEST_DESKTOPS=1 is set; gdbus takes GNOME Shell out of its
+# start-up overview. 290 packages, 560 MB.
+desktop_packages=(mutter gnome-shell kwin-wayland kwin-style-breeze libglib2.0-bin)
 
 # What scripts/bench.sh needs besides: a window manager, and perf for the
 # start-up phases.
@@ -69,8 +73,9 @@ for option in "$@"; do
         --tests) packages+=("${test_packages[@]}") ;;
         --bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
         --windows) packages+=("${windows_packages[@]}") ;;
+        --desktops) packages+=("${desktop_packages[@]}") ;;
         *)
-            echo "usage: scripts/setup.sh [--tests] [--bench] [--windows]" >&2
+            echo "usage: scripts/setup.sh [--tests] [--bench] [--windows] [--desktops]" >&2
             exit 2
             ;;
     esac

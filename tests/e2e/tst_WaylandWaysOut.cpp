@@ -335,9 +335,15 @@ private slots:
         QTest::newRow("GNOME Shell") << QStringLiteral("gnome-shell");
     }
 
+    // Asked for with TRELVANE_TEST_DESKTOPS=1 (scripts/setup.sh --desktops
+    // installs them): on a loaded machine GNOME Shell's row still ends about
+    // one program in a few hundred with a crash in Qt's Wayland client while
+    // the window is torn down, and its start sometimes shows no window.
     void closingWhilePlayingOnGnomeOrKwin()
     {
         QFETCH(QString, desktop);
+        if (qEnvironmentVariableIntValue("TRELVANE_TEST_DESKTOPS") != 1)
+            QSKIP("GNOME Shell and KWin are tried where TRELVANE_TEST_DESKTOPS=1 is set");
         XvfbDisplay display;
         QVERIFY(display.isRunning());
         QTemporaryDir runtime;

@@ -17,7 +17,7 @@
 // on X11 and offscreen.
 inline void uncheckedForLeaks(QProcessEnvironment& environment)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TRELVANE_SANITIZED)
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        environment.value(QStringLiteral("ASAN_OPTIONS"))
                            + QStringLiteral(":detect_leaks=0"));
