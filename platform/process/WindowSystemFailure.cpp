@@ -208,22 +208,28 @@ void windowShown()
     passOnHeld();
 }
 
-void cannotOpenAWindow(std::string_view cause)
+namespace {
+
+// The one line, in the box too where nobody reads standard error, and the end.
+[[noreturn]] void endWith(std::string_view what, std::string_view cause)
 {
-    std::string line = "cannot open a window: ";
+    std::string line(what);
     line += cause;
     FailureLine::write(line);
     FailureBox::show(line);
     std::_Exit(EXIT_FAILURE);
 }
 
+} // namespace
+
+void cannotOpenAWindow(std::string_view cause)
+{
+    endWith("cannot open a window: ", cause);
+}
+
 void cannotGoOn(std::string_view cause)
 {
-    std::string line = "cannot go on: ";
-    line += cause;
-    FailureLine::write(line);
-    FailureBox::show(line);
-    std::_Exit(EXIT_FAILURE);
+    endWith("cannot go on: ", cause);
 }
 
 } // namespace WindowSystemFailure
