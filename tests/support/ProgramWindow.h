@@ -19,8 +19,11 @@ class ProgramWindow
 public:
     static constexpr int WindowTimeoutMs = 20000;
 
+    // `windowTimeoutMs` bounds the wait for the main window: a launcher that
+    // first starts its own services (Wine's server) may want longer.
     ProgramWindow(const XvfbDisplay& display, const QStringList& command,
-                  const QProcessEnvironment& extra = {}, bool waitForMainWindow = true)
+                  const QProcessEnvironment& extra = {}, bool waitForMainWindow = true,
+                  int windowTimeoutMs = WindowTimeoutMs)
         : m_display(display)
     {
         QProcessEnvironment environment = display.environment();
@@ -30,7 +33,7 @@ public:
         m_process.start(command.value(0), command.mid(1));
         m_process.waitForStarted(5000);
         if (waitForMainWindow)
-            m_window = findWindow(QStringLiteral("Trelvane"));
+            m_window = findWindow(QStringLiteral("Trelvane"), windowTimeoutMs);
     }
 
     ProgramWindow(const XvfbDisplay& display, const QString& executable,
@@ -114,6 +117,18 @@ public:
     }
 
     QProcess& process() { return m_process; }
+
+    // What a failed wait for a window reports: whether the program still
+    // runs, and what it wrote to standard error.
+    QString state()
+    {
+        const QString error = QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed();
+        return (m_process.state() == QProcess::NotRunning
+                    ? QStringLiteral("the program has ended with exit code %1")
+                          .arg(m_process.exitCode())
+                    : QStringLiteral("the program is running"))
+            + (error.isEmpty() ? QString() : QStringLiteral("; it wrote: ") + error);
+    }
 
     // The exit code, or -1 when the program does not end normally in time.
     int waitForExit(int timeoutMs = 20000)

@@ -135,9 +135,11 @@ private:
 
     std::unique_ptr<ProgramWindow> start(const QStringList& command, bool waitForMainWindow = true)
     {
+        // The first start on a new display also starts Wine's server and
+        // its desktop, which a busy machine takes its time over.
         return std::make_unique<ProgramWindow>(*display,
                                                QStringList{QStringLiteral("wine")} + command,
-                                               prefix.environment(), waitForMainWindow);
+                                               prefix.environment(), waitForMainWindow, 60000);
     }
 
     // The close box of `window`, as the window manager's close box asks.
@@ -183,7 +185,8 @@ private slots:
     void windowAndPictures()
     {
         auto program = start({exe});
-        QVERIFY2(!program->window().isEmpty(), "no window titled Trelvane appeared");
+        QVERIFY2(!program->window().isEmpty(),
+                 qPrintable("no window titled Trelvane appeared: " + program->state()));
         QCOMPARE(program->size(), layout().client);
         QImage shot;
         QVERIFY(QTest::qWaitFor(
@@ -205,7 +208,8 @@ private slots:
     void playbackByThePointer()
     {
         auto program = start({exe});
-        QVERIFY(!program->window().isEmpty());
+        QVERIFY2(!program->window().isEmpty(),
+                 qPrintable("no window titled Trelvane appeared: " + program->state()));
         QImage shot;
         QVERIFY(QTest::qWaitFor([&] { return expected.frameOnShow(program->screenshot(), 1) == 0; },
                                 15000));
@@ -278,7 +282,8 @@ private slots:
     void playbackByTheKeyboard()
     {
         auto program = start({exe});
-        QVERIFY(!program->window().isEmpty());
+        QVERIFY2(!program->window().isEmpty(),
+                 qPrintable("no window titled Trelvane appeared: " + program->state()));
         QVERIFY(QTest::qWaitFor([&] { return expected.frameOnShow(program->screenshot(), 1) == 0; },
                                 15000));
         const QString tabs = QStringLiteral("Tab ").repeated(layout().tabsToPlay);
@@ -312,7 +317,7 @@ private slots:
         const QString report = seamed ? program->findWindow(QStringLiteral("Trelvane-seams")) : "";
         QVERIFY2(!seamed || !report.isEmpty(), "the report did not appear");
         QVERIFY2(state == "startup-report" || !program->window().isEmpty(),
-                 "the main window did not appear");
+                 qPrintable("the main window did not appear: " + program->state()));
         if (state == "playing") {
             playFast(*program);
             QVERIFY(QTest::qWaitFor(
@@ -375,7 +380,8 @@ private slots:
         QVERIFY(display->isRunning());
         QVERIFY(prefix.setLogPixels(*display, dpi));
         auto program = start({exe});
-        QVERIFY(!program->window().isEmpty());
+        QVERIFY2(!program->window().isEmpty(),
+                 qPrintable("no window titled Trelvane appeared: " + program->state()));
         QCOMPARE(program->size(), layout().client * factor);
         const ExpectedPictures atFactor(factor);
         QImage shot;
