@@ -5,23 +5,20 @@
 #include "main/TFormMain.h"
 #include "platform/process/Application.h"
 #include "platform/process/CloseUnderReport.h"
-#include "platform/process/CrashSignals.h"
+#include "platform/process/EndRequests.h"
 #include "platform/process/ForeignClose.h"
+#include "platform/process/ProcessEnvironment.h"
 #include "platform/process/ProgramEnd.h"
-#include "platform/process/ResourceLimits.h"
-#include "platform/process/RuntimeFolder.h"
-#include "platform/process/SessionBus.h"
-#include "platform/process/ShutdownDeadline.h"
-#include "platform/process/StandardStreams.h"
-#include "platform/process/TerminationSignals.h"
-#include "platform/process/ThreadStartCheck.h"
-#include "platform/process/WindowSystemFailure.h"
+#include "platform/process/QtMessageGuard.h"
+#include "platform/process/StartChecks.h"
 #include "platform/report/ErrorReport.h"
 #include "platform/report/HandlerGuard.h"
 
 #include <QFontMetrics>
 #include <QScreen>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +32,12 @@ constexpr int LeastDisplayDepth = 15;
 // The threads Qt starts before and while the window is built: the X event
 // reader and the accessibility bridge's D-Bus connection.
 constexpr int ThreadsQtStarts = 2;
+
+// Qt's image drawing hands its work to a pool of one thread a core, each
+// with its own stack and malloc arena: under a limit on the address space
+// the pool is kept to the size that the least figure was measured with, so
+// that the figure holds on a machine of any number of cores.
+constexpr int ImageThreadsUnderALimit = 2;
 
 // `afterLoop` runs once the message loop has ended, before the window goes.
 void runMainWindow(QApplication& application, const PictureLibrary& pictures,
@@ -61,7 +64,7 @@ void runMainWindow(QApplication& application, const PictureLibrary& pictures,
     CloseUnderReport::install(*window);
     ForeignClose::watch(*window);
     window->show();
-    WindowSystemFailure::windowShown();
+    QtMessageGuard::windowShown();
     application.exec();
     if (afterLoop)
         afterLoop();
@@ -77,9 +80,9 @@ std::string inUnits(std::uint64_t bytes, std::uint64_t least)
 void refuseBelow(const char* what, std::uint64_t limit, std::uint64_t least)
 {
     if (limit != 0 && limit < least)
-        WindowSystemFailure::cannotOpenAWindow(
-            std::string("the ") + what + " is limited to " + inUnits(limit, least)
-            + "; the window needs at least " + inUnits(least, least));
+        QtMessageGuard::cannotOpenAWindow(std::string("the ") + what + " is limited to "
+                                          + inUnits(limit, least) + "; the window needs at least "
+                                          + inUnits(least, least));
 }
 
 // What a window needs of the system before Qt is asked for one. Memory
@@ -87,18 +90,22 @@ void refuseBelow(const char* what, std::uint64_t limit, std::uint64_t least)
 // told as the limit that was measured.
 void checkTheSystem()
 {
-    refuseBelow("stack", ResourceLimits::raiseStack(), ResourceLimits::LeastStackBytes);
-    refuseBelow("address space", ResourceLimits::addressSpace(),
-                ResourceLimits::LeastAddressSpaceBytes);
-    refuseBelow("data segment", ResourceLimits::data(), ResourceLimits::LeastDataBytes);
-    constexpr int least = ResourceLimits::LeastFreeDescriptors;
-    if (const int free = ResourceLimits::freeDescriptors(least); free < least)
-        WindowSystemFailure::cannotOpenAWindow("only " + std::to_string(free)
-                                               + " more files can be opened (ulimit -n); the window"
-                                                 " needs at least "
-                                               + std::to_string(least));
-    if (!ThreadStartCheck::canStartThreads(ThreadsQtStarts))
-        WindowSystemFailure::cannotOpenAWindow("the system cannot start a thread");
+    refuseBelow("stack", StartChecks::raiseStackLimit(), StartChecks::LeastStackBytes);
+    refuseBelow("address space", StartChecks::addressSpaceLimit(),
+                StartChecks::LeastAddressSpaceBytes);
+    if (StartChecks::addressSpaceLimit() != 0) {
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        pool.setMaxThreadCount(std::min(pool.maxThreadCount(), ImageThreadsUnderALimit));
+    }
+    refuseBelow("data segment", StartChecks::dataLimit(), StartChecks::LeastDataBytes);
+    constexpr int least = StartChecks::LeastFreeDescriptors;
+    if (const int free = StartChecks::freeDescriptors(least); free < least)
+        QtMessageGuard::cannotOpenAWindow("only " + std::to_string(free)
+                                          + " more files can be opened (ulimit -n); the window"
+                                            " needs at least "
+                                          + std::to_string(least));
+    if (!StartChecks::canStartThreads(ThreadsQtStarts))
+        QtMessageGuard::cannotOpenAWindow("the system cannot start a thread");
 }
 
 void checkTheDisplay()
@@ -106,9 +113,9 @@ void checkTheDisplay()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && screen->depth() < LeastDisplayDepth) {
         const std::string least = std::to_string(LeastDisplayDepth);
-        WindowSystemFailure::cannotOpenAWindow("the display has fewer than " + least
-                                               + " bits per pixel; the window needs at least "
-                                               + least + " (thousands of colours)");
+        QtMessageGuard::cannotOpenAWindow("the display has fewer than " + least
+                                          + " bits per pixel; the window needs at least " + least
+                                          + " (thousands of colours)");
     }
     // Without a single font every text of the window is drawn as empty
     // boxes. The font configuration still names its generic families then,
@@ -130,12 +137,12 @@ int Startup::TestSeam::runMainWindow(QApplication& application, const PictureLib
 int runTrelvane(const char* programName, const PictureLibrary& pictures)
 {
     // Before anything opens a descriptor.
-    StandardStreams::openTheClosedOnes();
-    CrashSignals::sayWhenCrashing();
-    TerminationSignals::catchSignals();
+    ProcessEnvironment::openClosedStandardStreams();
+    EndRequests::sayWhenCrashing();
+    EndRequests::catchTerminationSignals();
     ErrorReport::holdReserve();
-    SessionBus::neverLaunchOne();
-    RuntimeFolder::keepOutOfTheRoot();
+    ProcessEnvironment::neverLaunchASessionBus();
+    ProcessEnvironment::keepRuntimeFolderOutOfTheRoot();
     checkTheSystem();
 
     // Only the program's name, so that no option on the command line can
@@ -153,10 +160,10 @@ int runTrelvane(const char* programName, const PictureLibrary& pictures)
             checkTheDisplay();
             // From the loop's end on the program only tears down, whatever
             // the window system still answers.
-            runMainWindow(application->qt(), pictures, &ShutdownDeadline::start);
+            runMainWindow(application->qt(), pictures, &EndRequests::startShutdownDeadline);
         },
         ReportTiming::Now);
     application.reset();
-    ShutdownDeadline::cancel();
+    EndRequests::cancelShutdownDeadline();
     return 0;
 }

@@ -10,8 +10,8 @@ class QApplication;
 // Everything runs inside the one error guard of the handlers (runGuarded),
 // its report shown at once. The command line is not read; Qt is given only
 // the program's name. A termination request ends it with 0 at any point
-// (TerminationSignals); when no window can be shown at all, one line on
-// standard error says why and the process ends with 1 (WindowSystemFailure).
+// (EndRequests); when no window can be shown at all, one line on
+// standard error says why and the process ends with 1 (QtMessageGuard).
 int runTrelvane(const char* programName, const PictureLibrary& pictures = PictureLibrary());
 
 namespace Startup {

@@ -12,6 +12,10 @@
 #   _unix         TRELVANE_OS_UNIX     any POSIX system       signals, rlimits, pthreads
 #   _fallback     none of those        what a port starts from
 
+# A build that takes every fallback, as a port to a new system starts from,
+# so that the fallbacks keep compiling where no supported system uses them.
+option(TRELVANE_FALLBACKS_ONLY "Build every per-OS part from its fallback" OFF)
+
 set(TRELVANE_OS_WIN ${WIN32})
 set(TRELVANE_OS_UNIX ${UNIX})
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
@@ -25,12 +29,18 @@ else()
     set(TRELVANE_OS_FREEDESKTOP OFF)
 endif()
 
+if(TRELVANE_FALLBACKS_ONLY)
+    foreach(predicate WIN UNIX LINUX FREEDESKTOP)
+        set(TRELVANE_OS_${predicate} OFF)
+    endforeach()
+endif()
+
 # The X11 parts need libxcb's headers. On a Unix desktop they are asked for
 # unless turned off (a build for Wayland alone); elsewhere there is no X.
 option(TRELVANE_WITH_XCB "Build the parts that talk to the X server through libxcb"
     ${TRELVANE_OS_FREEDESKTOP})
 set(TRELVANE_OS_XCB OFF)
-if(TRELVANE_WITH_XCB)
+if(TRELVANE_WITH_XCB AND NOT TRELVANE_FALLBACKS_ONLY)
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(TrelvaneXcb REQUIRED IMPORTED_TARGET GLOBAL xcb)
     add_library(Trelvane::Xcb ALIAS PkgConfig::TrelvaneXcb)

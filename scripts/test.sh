@@ -50,9 +50,12 @@ cmake --build --preset dev -j "$jobs"
 scripts/check-format.sh
 ctest --preset dev -j "$jobs"
 
-# No test runs the benchmarks, but they must keep compiling.
+# No test runs the benchmarks or the fallbacks that a port starts from,
+# but they must keep compiling.
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$jobs"
+cmake --preset fallbacks >/dev/null
+cmake --build --preset fallbacks -j "$jobs"
 
 if $sanitize; then
     cmake --preset asan >/dev/null

@@ -5,16 +5,14 @@
 #include "platform/look/FixedLook.h"
 #include "platform/look/FontSubstitutes.h"
 #include "platform/look/ScalePolicy.h"
-#include "platform/process/DisplayPlatform.h"
-#include "platform/process/TerminationSignals.h"
-#include "platform/process/WindowSystemFailure.h"
+#include "platform/process/EndRequests.h"
+#include "platform/process/ProcessEnvironment.h"
+#include "platform/process/QtMessageGuard.h"
 
 Application::Prepared::Prepared(HeldMessages held)
 {
-    WindowSystemFailure::install(held == HeldMessages::UntilWindowShown
-                                     ? WindowSystemFailure::Hold::UntilWindowShown
-                                     : WindowSystemFailure::Hold::UntilApplicationMade);
-    DisplayPlatform::choose();
+    QtMessageGuard::install(held);
+    ProcessEnvironment::chooseDisplayPlatform();
     ScalePolicy::takeOverFromQt();
 }
 
@@ -26,10 +24,10 @@ Application::Application(int& argumentCount, char** arguments, HeldMessages held
 
 void Application::configure()
 {
-    TerminationSignals::deliverToEventLoops();
+    EndRequests::deliverToEventLoops();
     // Ties the window to its desktop entry and the icon installed with it.
     QGuiApplication::setDesktopFileName(QLatin1String(ProjectFacts::AppId));
-    WindowSystemFailure::applicationMade();
+    QtMessageGuard::applicationMade();
     FixedLook::install(m_qt);
     FontSubstitutes::install();
 }

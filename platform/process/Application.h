@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/process/QtMessageGuard.h"
+
 #include <QApplication>
 
 // The Qt application object as the program's controls rely on it, made in
@@ -16,9 +18,10 @@ public:
     // Qt's messages while the object is made are held back: until it exists,
     // or, for the program, until its window is shown, so that a window that
     // cannot be shown leaves the one line alone on standard error.
-    enum class HeldMessages { UntilMade, UntilWindowShown };
+    using HeldMessages = QtMessageGuard::HeldMessages;
 
-    Application(int& argumentCount, char** arguments, HeldMessages held = HeldMessages::UntilMade);
+    Application(int& argumentCount, char** arguments,
+                HeldMessages held = HeldMessages::UntilApplicationMade);
 
     QApplication& qt() { return m_qt; }
     int exec() { return QApplication::exec(); }

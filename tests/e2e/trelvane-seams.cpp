@@ -20,7 +20,7 @@
 #include "platform/controls/GlyphButton.h"
 #include "platform/controls/SystemTimers.h"
 #include "platform/controls/Timer.h"
-#include "platform/process/TerminationSignals.h"
+#include "platform/process/EndRequests.h"
 #include "platform/report/ErrorReportTestSeam.h"
 #include "platform/report/HandlerGuard.h"
 #include "tests/e2e/SeamLimits.h"
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
 {
     seamCase = argc > 1 ? argv[1] : "";
     if (is("blocked")) {
-        TerminationSignals::catchSignals();
+        EndRequests::catchTerminationSignals();
         std::puts("blocked");
         std::fflush(stdout);
         for (;;)

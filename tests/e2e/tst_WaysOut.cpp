@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/process/ResourceLimits.h"
-#include "platform/process/TerminationSignals.h"
+#include "platform/process/EndRequests.h"
+#include "platform/process/StartChecks.h"
 #include "tests/support/XvfbDisplay.h"
 
 #include <QDir>
@@ -271,7 +271,7 @@ private slots:
         QVERIFY(run.process().waitForReadyRead(5000));
         run.signal(SIGTERM);
         // The first request is kept, not acted on by the signal's default.
-        QVERIFY(!run.process().waitForFinished(TerminationSignals::TakeUpMilliseconds + 200));
+        QVERIFY(!run.process().waitForFinished(EndRequests::TakeUpMilliseconds + 200));
         run.signal(SIGTERM);
         const Ending ending = run.waitForEnd(2000);
         QVERIFY2(ending.ended && ending.normalExit && ending.exitCode == 0,
@@ -316,8 +316,7 @@ private slots:
                     || (ending.exitCode == 1 && ending.errorLines.size() == 1));
             QVERIFY2(clean,
                      qPrintable(QStringLiteral("%1 MB: %2").arg(megabytes).arg(ending.describe())));
-            if (megabytes << 20
-                >= ResourceLimits::LeastAddressSpaceBytes + (std::uint64_t{64} << 20))
+            if (megabytes << 20 >= StartChecks::LeastAddressSpaceBytes + (std::uint64_t{64} << 20))
                 QVERIFY2(how == "on SIGTERM",
                          qPrintable(QStringLiteral("%1 MB did not start").arg(megabytes)));
         }
@@ -490,7 +489,7 @@ private slots:
             sinceRequest.start();
             run.signal(SIGTERM);
             if (end == "freeze-then-two-SIGTERMs"
-                && !run.process().waitForFinished(TerminationSignals::TakeUpMilliseconds + 100))
+                && !run.process().waitForFinished(EndRequests::TakeUpMilliseconds + 100))
                 run.signal(SIGTERM);
         }
         const Ending ending = run.waitForEnd(3000 - int(sinceRequest.elapsed()));

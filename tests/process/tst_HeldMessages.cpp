@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/process/Application.h"
-#include "platform/process/WindowSystemFailure.h"
+#include "platform/process/QtMessageGuard.h"
 
 #include <QApplication>
 #include <QTest>
@@ -40,7 +40,7 @@ private slots:
         constexpr int EachLogs = 2000;
         // QtTest has its own handler in place while a test runs.
         const QtMessageHandler testsHandler = qInstallMessageHandler(capture);
-        WindowSystemFailure::install(WindowSystemFailure::Hold::UntilApplicationMade);
+        QtMessageGuard::install(QtMessageGuard::HeldMessages::UntilApplicationMade);
         std::vector<std::thread> threads;
         for (int i = 0; i < Threads; ++i)
             threads.emplace_back([] {
@@ -49,14 +49,14 @@ private slots:
             });
         for (std::thread& thread : threads)
             thread.join();
-        WindowSystemFailure::applicationMade();
+        QtMessageGuard::applicationMade();
         qInstallMessageHandler(testsHandler);
         QCOMPARE(passedOn.count("from a thread"), Threads * EachLogs);
     }
 
     void debugMessagesAreNeverTheCause()
     {
-        const std::vector<WindowSystemFailure::Message> messages{
+        const std::vector<QtMessageGuard::Message> messages{
             {QtWarningMsg, "default", "QStandardPaths: XDG_RUNTIME_DIR not set"},
             {QtDebugMsg, "qt.qpa.plugin", "init_platform called with"},
             {QtWarningMsg, "qt.qpa.plugin", "Could not find the Qt platform plugin \"wayland\""},
@@ -65,7 +65,7 @@ private slots:
             {QtFatalMsg, "default",
              "This application failed to start because no Qt platform "
              "plugin could be initialized.\nAvailable: xcb"}};
-        QCOMPARE(WindowSystemFailure::causeOf(messages), "could not connect to display :85");
+        QCOMPARE(QtMessageGuard::causeOf(messages), "could not connect to display :85");
     }
 
     // Qt's and Xlib's words when the connection ends, as Qt 6 writes them;
@@ -95,7 +95,7 @@ private slots:
     {
         QFETCH(QString, message);
         QFETCH(QString, cause);
-        QCOMPARE(WindowSystemFailure::brokenConnection(message), cause);
+        QCOMPARE(QtMessageGuard::brokenConnection(message), cause);
     }
 };
 
@@ -104,7 +104,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler(capture);
     // Logged where the application object is being made: after the
     // handler is in place and before the object exists.
-    WindowSystemFailure::install(WindowSystemFailure::Hold::UntilApplicationMade);
+    QtMessageGuard::install(QtMessageGuard::HeldMessages::UntilApplicationMade);
     qWarning("while the application is made");
     Application application(argc, argv);
     TestHeldMessages test;

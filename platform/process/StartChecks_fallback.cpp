@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/process/ResourceLimits.h"
+#include "platform/process/StartChecks.h"
 
 // No limits that a start-up could fall short of are known here.
-namespace ResourceLimits {
+namespace StartChecks {
 
-std::uint64_t addressSpace()
+std::uint64_t addressSpaceLimit()
 {
     return 0;
 }
 
-std::uint64_t data()
+std::uint64_t dataLimit()
 {
     return 0;
 }
 
-std::uint64_t raiseStack()
+std::uint64_t raiseStackLimit()
 {
     return 0;
 }
@@ -24,4 +24,4 @@ int freeDescriptors(int enough)
     return enough;
 }
 
-} // namespace ResourceLimits
+} // namespace StartChecks

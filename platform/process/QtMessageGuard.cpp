@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/process/WindowSystemFailure.h"
+#include "platform/process/QtMessageGuard.h"
 
 #include "core/FailureLine.h"
 #include "platform/process/FailureBox.h"
@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-namespace WindowSystemFailure {
+namespace QtMessageGuard {
 namespace {
 
 // Everything below is shared by the threads that log; handle() holds the
@@ -18,7 +18,7 @@ namespace {
 std::recursive_mutex lock;
 QtMessageHandler previousHandler = nullptr;
 bool holding = false;
-Hold holdingUntil = Hold::UntilApplicationMade;
+HeldMessages holdingUntil = HeldMessages::UntilApplicationMade;
 bool shown = false;
 // Every message but debug and info since install(), for the cause; those
 // held back are passed on when the application object exists.
@@ -182,13 +182,13 @@ QString brokenConnection(const QString& text)
     return QString();
 }
 
-void install(Hold hold)
+void install(HeldMessages held)
 {
     const std::lock_guard guard(lock);
     fatalWarningsLeft = fatalCount("QT_FATAL_WARNINGS");
     fatalCriticalsLeft = fatalCount("QT_FATAL_CRITICALS");
     holding = true;
-    holdingUntil = hold;
+    holdingUntil = held;
     const QtMessageHandler previous = qInstallMessageHandler(handle);
     if (previous != handle)
         previousHandler = previous;
@@ -197,7 +197,7 @@ void install(Hold hold)
 void applicationMade()
 {
     const std::lock_guard guard(lock);
-    if (holdingUntil == Hold::UntilApplicationMade)
+    if (holdingUntil == HeldMessages::UntilApplicationMade)
         passOnHeld();
 }
 
@@ -232,4 +232,4 @@ void cannotGoOn(std::string_view cause)
     endWith("cannot go on: ", cause);
 }
 
-} // namespace WindowSystemFailure
+} // namespace QtMessageGuard

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/process/ResourceLimits.h"
+#include "platform/process/StartChecks.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/resource.h>
 
-namespace ResourceLimits {
+namespace StartChecks {
 namespace {
 
 std::uint64_t soft(int resource)
@@ -19,17 +19,17 @@ std::uint64_t soft(int resource)
 
 } // namespace
 
-std::uint64_t addressSpace()
+std::uint64_t addressSpaceLimit()
 {
     return soft(RLIMIT_AS);
 }
 
-std::uint64_t data()
+std::uint64_t dataLimit()
 {
     return soft(RLIMIT_DATA);
 }
 
-std::uint64_t raiseStack()
+std::uint64_t raiseStackLimit()
 {
     rlimit limit{};
     if (::getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
@@ -59,4 +59,4 @@ int freeDescriptors(int enough)
     return free;
 }
 
-} // namespace ResourceLimits
+} // namespace StartChecks

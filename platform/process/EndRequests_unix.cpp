@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/process/TerminationSignals.h"
+#include "platform/process/EndRequests.h"
 
+#include "core/FailureLine.h"
 #include "platform/process/ProgramEnd.h"
 
 #include <QCoreApplication>
@@ -12,11 +13,15 @@
 #include <cstdint>
 #include <ctime>
 #include <fcntl.h>
+#include <string_view>
+#include <sys/time.h>
 #include <unistd.h>
 
-namespace TerminationSignals {
+namespace EndRequests {
 
 namespace {
+
+// Termination signals.
 
 int signalPipe[2] = {-1, -1};
 
@@ -55,9 +60,59 @@ void takeUpRequests()
     ProgramEnd::request();
 }
 
+// The shutdown deadline.
+
+extern "C" void onDeadline(int)
+{
+    ::_exit(0);
+}
+
+void armDeadline(int milliseconds)
+{
+    itimerval timer{};
+    timer.it_value.tv_sec = milliseconds / 1000;
+    timer.it_value.tv_usec = (milliseconds % 1000) * 1000;
+    ::setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
+// Crashes.
+
+struct Fault
+{
+    int signal;
+    std::string_view line;
+    struct sigaction previous;
+};
+
+Fault faults[] = {
+    {SIGSEGV, "crashed: segmentation fault", {}},
+    {SIGBUS, "crashed: bus error", {}},
+    {SIGILL, "crashed: illegal instruction", {}},
+    {SIGFPE, "crashed: arithmetic exception", {}},
+};
+
+// Only async-signal-safe work: one write(2), then the previous handler is
+// put back and the signal raised again. It is blocked until this returns;
+// then it arrives under the previous handler, as does a fault that happens
+// again when the faulting instruction is run once more.
+extern "C" void onFault(int signal)
+{
+    for (Fault& fault : faults) {
+        if (fault.signal != signal)
+            continue;
+        FailureLine::write(fault.line);
+        ::sigaction(signal, &fault.previous, nullptr);
+        ::raise(signal);
+        return;
+    }
+}
+
+// A stack that has overflowed has no room left for the handler.
+alignas(16) char faultStack[64 * 1024];
+
 } // namespace
 
-void catchSignals()
+void catchTerminationSignals()
 {
     if (signalPipe[0] >= 0 || ::pipe(signalPipe) != 0)
         return;
@@ -90,4 +145,34 @@ void deliverToEventLoops()
     QObject::connect(notifier, &QObject::destroyed, [] { notifier = nullptr; });
 }
 
-} // namespace TerminationSignals
+void startShutdownDeadline()
+{
+    struct sigaction action
+    {};
+    action.sa_handler = onDeadline;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGALRM, &action, nullptr);
+    armDeadline(ShutdownDeadlineMilliseconds);
+}
+
+void cancelShutdownDeadline()
+{
+    armDeadline(0);
+}
+
+void sayWhenCrashing()
+{
+    stack_t alternate{};
+    alternate.ss_sp = faultStack;
+    alternate.ss_size = sizeof faultStack;
+    const bool onOwnStack = ::sigaltstack(&alternate, nullptr) == 0;
+    struct sigaction action
+    {};
+    action.sa_handler = onFault;
+    action.sa_flags = onOwnStack ? SA_ONSTACK : 0;
+    sigemptyset(&action.sa_mask);
+    for (Fault& fault : faults)
+        ::sigaction(fault.signal, &action, &fault.previous);
+}
+
+} // namespace EndRequests

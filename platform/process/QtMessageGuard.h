@@ -22,7 +22,7 @@
 // object is being made, Qt's other messages are held back, since a failure
 // there makes them noise; once start-up got that far they are passed on to
 // the previous handler, and from then on every message goes straight there.
-namespace WindowSystemFailure {
+namespace QtMessageGuard {
 
 // One message as Qt gave it.
 struct Message
@@ -35,11 +35,11 @@ struct Message
 // How long Qt's messages are held back while the application object is
 // made: until it exists, or until the program's window is shown, so that a
 // window that cannot be shown leaves the one line alone on standard error.
-enum class Hold { UntilApplicationMade, UntilWindowShown };
+enum class HeldMessages { UntilApplicationMade, UntilWindowShown };
 
 // Before the application object exists. Safe to call from any thread's
 // messages: Qt may log from its own threads (the X event reader, D-Bus).
-void install(Hold hold);
+void install(HeldMessages held);
 
 // Right after the application object exists: the held messages go out,
 // unless they are held until the window is shown.
@@ -68,4 +68,4 @@ QString brokenConnection(const QString& text);
 // message's first line. Debug and info messages are never chosen.
 QString causeOf(const std::vector<Message>& messages);
 
-} // namespace WindowSystemFailure
+} // namespace QtMessageGuard

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/process/TerminationSignals.h"
+#include "platform/process/EndRequests.h"
 
 #include "platform/process/ProgramEnd.h"
 
@@ -9,13 +9,14 @@
 #include <cstdlib>
 #include <windows.h>
 
-// Windows has no termination signals: logging off and shutting down ask
+// Windows has no termination signals, no timer signal and no fault signals
+// (it reports a crash its own way). Logging off and shutting down ask
 // every top-level window first (WM_QUERYENDSESSION, which Qt answers yes,
 // as the program keeps nothing to save) and then tell it the session ends
 // (WM_ENDSESSION). The process is killed as soon as that message has been
 // handled, so the program ends itself there with exit code 0, an open
 // report included, rather than leave its exit code to the system.
-namespace TerminationSignals {
+namespace EndRequests {
 namespace {
 
 class SessionEnd final : public QAbstractNativeEventFilter
@@ -35,7 +36,7 @@ public:
 
 } // namespace
 
-void catchSignals() {}
+void catchTerminationSignals() {}
 
 void deliverToEventLoops()
 {
@@ -47,4 +48,8 @@ void deliverToEventLoops()
     QCoreApplication::instance()->installNativeEventFilter(&filter);
 }
 
-} // namespace TerminationSignals
+void startShutdownDeadline() {}
+void cancelShutdownDeadline() {}
+void sayWhenCrashing() {}
+
+} // namespace EndRequests

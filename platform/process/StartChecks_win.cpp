@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/process/ResourceLimits.h"
+#include "platform/process/StartChecks.h"
 
 #include <windows.h>
 
@@ -8,9 +8,9 @@
 // committed memory plays the part of ulimit -v. The main thread's stack
 // is fixed in the executable, and handles are not limited per process as
 // descriptors are.
-namespace ResourceLimits {
+namespace StartChecks {
 
-std::uint64_t addressSpace()
+std::uint64_t addressSpaceLimit()
 {
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
     if (!::QueryInformationJobObject(nullptr, JobObjectExtendedLimitInformation, &limits,
@@ -21,12 +21,12 @@ std::uint64_t addressSpace()
     return limits.ProcessMemoryLimit;
 }
 
-std::uint64_t data()
+std::uint64_t dataLimit()
 {
     return 0;
 }
 
-std::uint64_t raiseStack()
+std::uint64_t raiseStackLimit()
 {
     return 0;
 }
@@ -36,4 +36,4 @@ int freeDescriptors(int enough)
     return enough;
 }
 
-} // namespace ResourceLimits
+} // namespace StartChecks
