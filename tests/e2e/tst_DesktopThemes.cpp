@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/PictureCompare.h"
 #include "tests/support/ProgramWindow.h"
+#include "tests/support/WindowLayout.h"
 #include "tests/support/XvfbDisplay.h"
 
 #include <QTemporaryDir>
@@ -61,7 +62,7 @@ private slots:
         ProgramWindow program(*display, QStringLiteral(TRELVANE_EXECUTABLE));
         QVERIFY2(!program.window().isEmpty(), "no window titled Trelvane appeared");
         plain = settledShot(program);
-        QCOMPARE(plain.size(), QSize(1022, 745));
+        QCOMPARE(plain.size(), WindowLayout::measured().client);
 
         // qt6ct with its darker colour scheme, its own palette and another style.
         QVERIFY(qt6ctConfig.isValid());

@@ -87,7 +87,7 @@ private slots:
         QFETCH(QStringList, arguments);
         const auto program = start(arguments);
         QVERIFY2(!program->window().isEmpty(), "no window titled Trelvane appeared");
-        QCOMPARE(program->size(), QSize(1022, 745));
+        QCOMPARE(program->size(), layout().client);
         // Closed once it has drawn itself, as a user would see it first.
         QVERIFY(QTest::qWaitFor([&] { return frameOnShow(program->screenshot(), 1) == 0; }, 10000));
         QCOMPARE(closeAndWaitForExit(*program), 0);

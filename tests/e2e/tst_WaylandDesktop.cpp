@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "assets/AssetNames.h"
-#include "tests/support/NearestStretch.h"
 #include "tests/support/PictureCompare.h"
 #include "tests/support/ProgramWindow.h"
 #include "tests/support/WaylandProgram.h"
 #include "tests/support/WestonCompositor.h"
+#include "tests/support/WindowLayout.h"
 #include "tests/support/XvfbDisplay.h"
 
 #include <QStandardPaths>
@@ -19,35 +18,19 @@
 // large they are drawn, and that every way out ends it with 0.
 namespace {
 
-constexpr QSize ClientSize{1022, 745};
-// In the window at factor 1: the frame display and the path panel's client area.
-constexpr QRect FrameArea{613, 202, 288, 288};
-constexpr QPoint PathPanelClient{149, 198};
-constexpr QPoint FirstMarker{144, 142};
 // What Qt's own Wayland title bar adds around the client area (bradient), in
 // surface coordinates: 3 pixels at the sides and bottom, 30 at the top.
 constexpr QMargins QtTitleBar{3, 30, 3, 3};
 const QString Title = QStringLiteral("Trelvane");
 
-QImage firstFrame()
+const WindowLayout& layout()
 {
-    const QImage picture(QStringLiteral(TRELVANE_ASSETS_DIR "/")
-                         + QString::fromStdString(AssetNames::frame(0, 0)));
-    return picture.convertToFormat(QImage::Format_RGB32);
+    return WindowLayout::measured();
 }
 
-// Runs a command on X display `display`; its output, or null on failure.
 QByteArray runOnX(const QString& display, const QString& program, const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
-        return {};
-    QByteArray output = process.readAllStandardOutput();
-    return output.isNull() ? QByteArray("") : output;
+    return XvfbDisplay::runOn(display, program, arguments, 20000);
 }
 
 // The first window on `display` titled `title` that is mapped, or empty.
@@ -74,8 +57,9 @@ QString findXWindow(const QString& display, const QString& title, int timeoutMs 
 std::optional<QPoint> findClientArea(const QImage& shot, const QImage& reference, int factor,
                                      const QList<QRect>& parts)
 {
-    const QList<QPoint> anchors{FrameArea.topLeft() * factor, FrameArea.bottomRight() * factor,
-                                (PathPanelClient + QPoint(10, 10)) * factor};
+    const QList<QPoint> anchors{layout().frame.topLeft() * factor,
+                                layout().frame.bottomRight() * factor,
+                                (layout().pathPanelClient + QPoint(10, 10)) * factor};
     for (int y = 0; y + reference.height() <= shot.height(); ++y) {
         for (int x = 0; x + reference.width() <= shot.width(); ++x) {
             bool anchored = true;
@@ -106,8 +90,8 @@ QImage x11ClientArea(QSize screen, int factor)
     ProgramWindow program(display, QStringLiteral(TRELVANE_EXECUTABLE), extra);
     if (program.window().isEmpty())
         return {};
-    const QRect frameArea(FrameArea.topLeft() * factor, FrameArea.size() * factor);
-    const QImage expected = stretchNearest(firstFrame(), frameArea.size());
+    const QRect frameArea = layout().scaled(layout().frame, factor);
+    const QImage expected = ExpectedPictures(factor).frame(1, 0);
     QImage shot;
     const bool shown = QTest::qWaitFor(
         [&] {
@@ -129,6 +113,7 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
             QFAIL("weston is not installed: run scripts/setup.sh --tests");
+        QVERIFY2(layout().client.isValid(), "the window's layout could not be measured");
     }
 
     // In a Wayland session the program takes Xwayland when there is one,
@@ -219,13 +204,12 @@ private slots:
         QFETCH(QSize, output);
         QFETCH(bool, whole);
         const QImage reference
-            = x11ClientArea(output * scale, scale).copy(QRect(QPoint(), ClientSize * scale));
-        const QRect pathPicture(PathPanelClient + QPoint(4, 4), FrameArea.size());
-        const QList<QRect> parts = whole
-            ? QList<QRect>{QRect(QPoint(), reference.size())}
-            : QList<QRect>{QRect(FrameArea.topLeft() * scale, FrameArea.size() * scale),
-                           QRect(pathPicture.topLeft() * scale, pathPicture.size() * scale)};
-        QVERIFY2(reference.size() == ClientSize * scale, "no X11 reference picture");
+            = x11ClientArea(output * scale, scale).copy(QRect(QPoint(), layout().client * scale));
+        const QRect pathPicture = layout().pathPicture;
+        const QList<QRect> parts = whole ? QList<QRect>{QRect(QPoint(), reference.size())}
+                                         : QList<QRect>{layout().scaled(layout().frame, scale),
+                                                        layout().scaled(pathPicture, scale)};
+        QVERIFY2(reference.size() == layout().client * scale, "no X11 reference picture");
 
         WestonCompositor weston({output, scale, false, {}});
         QVERIFY2(weston.isRunning(), qPrintable(weston.log()));
@@ -287,7 +271,7 @@ private slots:
         QVERIFY(program.waitForToplevel(Title));
         const WaylandProgram::Toplevel window = program.toplevel(Title);
         const QSize client = window.geometry.size().shrunkBy(QtTitleBar) * window.bufferScale;
-        QCOMPARE(client, ClientSize * factor);
+        QCOMPARE(client, layout().client * factor);
     }
 
     // The report is a caption-bar window over the main window: a child of

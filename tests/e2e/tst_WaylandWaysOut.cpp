@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "assets/AssetNames.h"
-#include "tests/support/NearestStretch.h"
 #include "tests/support/PictureCompare.h"
 #include "tests/support/WaylandProgram.h"
 #include "tests/support/WaylandStallingProxy.h"
 #include "tests/support/WestonCompositor.h"
+#include "tests/support/WindowLayout.h"
 #include "tests/support/XvfbDisplay.h"
 
 #include <QStandardPaths>
@@ -20,20 +19,14 @@
 // through it.
 namespace {
 
-constexpr QPoint FrameDisplay{613, 202};
-// The row of buttons in the client area: it does not change while the
-// program plays, and an error report does not cover it.
-constexpr QRect Buttons{280, 550, 500, 80};
 // Qt's own Wayland title bar (bradient): the close box's centre, from the
-// client area's top-left corner of a 1022-pixel-wide window.
-constexpr QPoint CloseBox{1010, -15};
+// client area's top-right corner.
+constexpr QPoint CloseBoxFromRight{-12, -15};
 const QString Title = QStringLiteral("Trelvane");
 
-QImage firstFrameOnScreen()
+const WindowLayout& layout()
 {
-    const QImage picture(QStringLiteral(TRELVANE_ASSETS_DIR "/")
-                         + QString::fromStdString(AssetNames::frame(0, 0)));
-    return stretchNearest(picture.convertToFormat(QImage::Format_RGB32), QSize(288, 288));
+    return WindowLayout::measured();
 }
 
 // Weston's output window on the Xvfb display, found by its class: its name
@@ -218,6 +211,7 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
             QFAIL("weston is not installed: run scripts/setup.sh --tests");
+        QVERIFY2(layout().client.isValid(), "the window's layout could not be measured");
     }
 
     // Ctrl+Q closes the window as its close box does; a tick that comes
@@ -298,14 +292,18 @@ private slots:
         const QString output = westonOutput(display);
         QVERIFY(!output.isEmpty());
         // The buttons as they look, from a window that stands still, to find
-        // the playing one by; weston places each new window at random.
+        // the playing one by; weston places each new window at random. They
+        // do not change while the program plays, and the report does not
+        // cover them.
         QImage buttons;
         if (way == QLatin1String("close box")) {
             WaylandProgram still(QStringLiteral(TRELVANE_EXECUTABLE), {}, weston.environment());
             QVERIFY(still.waitForToplevel(Title));
-            const std::optional<QPoint> frame = findOnScreen(display, firstFrameOnScreen());
+            const std::optional<QPoint> frame
+                = findOnScreen(display, ExpectedPictures().frame(1, 0));
             QVERIFY2(frame, "the still window's frame display is nowhere on the screen");
-            buttons = rootShot(display).copy(Buttons.translated(*frame - FrameDisplay));
+            buttons = rootShot(display).copy(
+                layout().buttons.translated(*frame - layout().frame.topLeft()));
             still.process().terminate();
             QCOMPARE(still.waitForExit(), 0);
         }
@@ -315,7 +313,8 @@ private slots:
         if (way == QLatin1String("close box")) {
             const std::optional<QPoint> found = findOnScreen(display, buttons);
             QVERIFY2(found, "the window's buttons are nowhere on the screen");
-            const QPoint box = *found - Buttons.topLeft() + CloseBox;
+            const QPoint box = *found - layout().buttons.topLeft()
+                + QPoint(layout().client.width(), 0) + CloseBoxFromRight;
             QVERIFY(
                 xdotool(display,
                         {QStringLiteral("mousemove"), QString::number(box.x()),

@@ -36,6 +36,7 @@ struct WindowLayout
     QRect pathPicture;
     QRect frame;
     QPoint play, stop, pause, slower, faster, repeat;
+    QRect buttons; // the row of glyph buttons, Play to "+"
     std::array<QPoint, 4> pathItems;
     // How many presses of Tab take the focus from where it starts to Play.
     int tabsToPlay = -1;
@@ -73,6 +74,7 @@ private:
         layout.pause = inWindow(form.BPause).center();
         layout.slower = inWindow(form.BPlus).center();
         layout.faster = inWindow(form.BMinus).center();
+        layout.buttons = inWindow(form.BPlay).united(inWindow(form.BMinus));
         // The box sits at the left of the check box, the caption right of it.
         layout.repeat = inWindow(form.CheckBoxRepeat).topLeft() + QPoint(6, 8);
         for (int i = 0; i < 4; ++i)

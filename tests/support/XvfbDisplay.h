@@ -49,22 +49,32 @@ public:
     bool isRunning() const { return !m_display.isEmpty(); }
     QString name() const { return m_display; }
 
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), m_display);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        return environment;
-    }
+    QProcessEnvironment environment() const { return environmentOf(m_display); }
 
     // Runs a command on this display and returns its standard output, or a
     // null array when it fails or takes longer than `timeoutMs`.
     QByteArray run(const QString& program, const QStringList& arguments,
                    int timeoutMs = 10000) const
     {
+        return runOn(m_display, program, arguments, timeoutMs);
+    }
+
+    // The environment of a client of X display `display` (":5"), on X only.
+    static QProcessEnvironment environmentOf(const QString& display)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        return environment;
+    }
+
+    // As run(), on any X display: one of this class or another's (Xwayland).
+    static QByteArray runOn(const QString& display, const QString& program,
+                            const QStringList& arguments, int timeoutMs = 10000)
+    {
         QProcess process;
-        process.setProcessEnvironment(environment());
+        process.setProcessEnvironment(environmentOf(display));
         process.start(program, arguments);
         if (!process.waitForFinished(timeoutMs)) {
             process.kill();
