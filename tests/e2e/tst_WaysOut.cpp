@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/process/EndRequests.h"
 #include "platform/process/StartChecks.h"
+#include "tests/support/ProgramWindow.h"
 #include "tests/support/XvfbDisplay.h"
 
 #include <QDir>
@@ -27,119 +28,6 @@ namespace {
 
 const QString Program = QStringLiteral(TRELVANE_EXECUTABLE);
 const QString Seams = QStringLiteral(TRELVANE_SEAMS);
-
-// How a run of the program ended.
-struct Ending
-{
-    bool ended = false;
-    bool normalExit = false;
-    int exitCode = -1;
-    QStringList errorLines;
-
-    QString describe() const
-    {
-        if (!ended)
-            return QStringLiteral("still running");
-        if (!normalExit)
-            return QStringLiteral("killed by a signal");
-        return QStringLiteral("exit %1%2")
-            .arg(exitCode)
-            .arg(errorLines.isEmpty() ? QString() : QStringLiteral(": ") + errorLines.join(" | "));
-    }
-};
-
-class Run
-{
-public:
-    Run(const XvfbDisplay& display, const QString& program, const QStringList& arguments = {},
-        const QProcessEnvironment& environment = {})
-        : m_display(display)
-    {
-        m_process.setProcessEnvironment(environment.isEmpty() ? display.environment()
-                                                              : environment);
-        m_process.setProgram(program);
-        m_process.setArguments(arguments);
-    }
-
-    ~Run()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    void limitAddressSpace(rlim_t bytes) { limit(RLIMIT_AS, bytes, bytes); }
-
-    // Soft and hard limit of `resource` for the program, as prlimit sets them.
-    void limit(int resource, rlim_t soft, rlim_t hard)
-    {
-        inChild([resource, soft, hard] {
-            const rlimit limit{soft, hard};
-            ::setrlimit(resource, &limit);
-        });
-    }
-
-    // Standard error a pipe whose reader has gone.
-    void deadStandardError()
-    {
-        inChild([] {
-            int ends[2];
-            if (::pipe(ends) != 0)
-                return;
-            ::close(ends[0]);
-            ::dup2(ends[1], STDERR_FILENO);
-            ::close(ends[1]);
-        });
-    }
-
-    void start()
-    {
-        m_process.start();
-        m_process.waitForStarted(5000);
-    }
-    qint64 pid() const { return m_process.processId(); }
-    bool running() const { return m_process.state() == QProcess::Running; }
-    void signal(int number) const { ::kill(pid_t(m_process.processId()), number); }
-
-    // The first visible window with this exact title, or an empty string.
-    QString window(const QString& title, int timeoutMs = 20000) const
-    {
-        const QByteArray found = m_display.run(
-            QStringLiteral("xdotool"),
-            {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, timeoutMs);
-        return QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
-    }
-
-    Ending waitForEnd(int timeoutMs = 10000)
-    {
-        Ending ending;
-        ending.ended = m_process.waitForFinished(timeoutMs);
-        if (!ending.ended)
-            return ending;
-        ending.normalExit = m_process.exitStatus() == QProcess::NormalExit;
-        ending.exitCode = m_process.exitCode();
-        ending.errorLines = QString::fromLocal8Bit(m_process.readAllStandardError())
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return ending;
-    }
-
-    QProcess& process() { return m_process; }
-
-private:
-    void inChild(std::function<void()> step)
-    {
-        m_inChild.push_back(std::move(step));
-        m_process.setChildProcessModifier([steps = m_inChild] {
-            for (const auto& each : steps)
-                each();
-        });
-    }
-
-    const XvfbDisplay& m_display;
-    QProcess m_process;
-    std::vector<std::function<void()>> m_inChild;
-};
 
 // The process id of the test's X server: its one child named Xvfb.
 pid_t serverOf(const XvfbDisplay&)
@@ -220,6 +108,15 @@ private:
     // nothing to warn about it.
     QTemporaryDir runtimeDir;
 
+    // The program or the seams program on the test's display, not started,
+    // in the display's environment or the whole of `environment`.
+    ProgramWindow prepared(const QString& program, const QStringList& arguments = {},
+                           const QProcessEnvironment& environment = {}) const
+    {
+        return ProgramWindow(*display, QStringList{program} + arguments,
+                             ProgramWindow::NotStarted{environment});
+    }
+
 private slots:
     void init()
     {
@@ -252,10 +149,10 @@ private slots:
         QFETCH(int, signal);
         QFETCH(QString, state);
         QFETCH(QString, window);
-        Run run(*display, state == "idle" ? Program : Seams,
-                state == "idle" ? QStringList() : QStringList{state});
+        ProgramWindow run = prepared(state == "idle" ? Program : Seams,
+                                     state == "idle" ? QStringList() : QStringList{state});
         run.start();
-        QVERIFY2(!run.window(window).isEmpty(), "the window of this state did not appear");
+        QVERIFY2(!run.findWindow(window).isEmpty(), "the window of this state did not appear");
         run.signal(signal);
         const Ending ending = run.waitForEnd(3000);
         QVERIFY2(ending.ended && ending.normalExit && ending.exitCode == 0,
@@ -266,7 +163,7 @@ private slots:
     // the second signal after the take-up time ends the process at once.
     void secondSignalEndsAStuckProgram()
     {
-        Run run(*display, Seams, {"blocked"});
+        ProgramWindow run = prepared(Seams, {"blocked"});
         run.start();
         QVERIFY(run.process().waitForReadyRead(5000));
         run.signal(SIGTERM);
@@ -280,7 +177,7 @@ private slots:
 
     void reportFailingAtStartUpGivesOneLineAndZero()
     {
-        Run run(*display, Seams, {"startup-report-fails"});
+        ProgramWindow run = prepared(Seams, {"startup-report-fails"});
         run.start();
         const Ending ending = run.waitForEnd();
         QVERIFY2(ending.ended && ending.normalExit && ending.exitCode == 0,
@@ -299,7 +196,7 @@ private slots:
               "ends a sanitized program before any of its own code runs");
 #endif
         for (rlim_t megabytes = 100; megabytes <= 700; megabytes += 50) {
-            Run run(*display, Program);
+            ProgramWindow run = prepared(Program);
             run.limitAddressSpace(megabytes << 20);
             run.start();
             Ending ending = run.waitForEnd(2500);
@@ -326,7 +223,7 @@ private slots:
     {
         display = std::make_unique<XvfbDisplay>(QSize(640, 480), 8);
         QVERIFY(display->isRunning());
-        Run run(*display, Program);
+        ProgramWindow run = prepared(Program);
         run.start();
         const Ending ending = run.waitForEnd();
         QVERIFY2(ending.ended && ending.normalExit && ending.exitCode == 1,
@@ -338,9 +235,9 @@ private slots:
 
     void hugeResizeIsHeldToTheMaximumSize()
     {
-        Run run(*display, Program);
+        ProgramWindow run = prepared(Program);
         run.start();
-        const QString window = run.window("Trelvane");
+        const QString window = run.findWindow("Trelvane");
         QVERIFY(!window.isEmpty());
         display->run("xdotool", {"windowsize", window, "32767", "32767"});
         QVERIFY(QTest::qWaitFor(
@@ -363,11 +260,11 @@ private slots:
     // each OK; closing the main window under it still ends the program.
     void closingUnderAReportOnEveryTickEnds()
     {
-        Run run(*display, Seams, {"error-every-tick"});
+        ProgramWindow run = prepared(Seams, {"error-every-tick"});
         run.start();
-        const QString main = run.window("Trelvane");
+        const QString main = run.findWindow("Trelvane");
         QVERIFY(!main.isEmpty());
-        QVERIFY(!run.window("Trelvane-seams").isEmpty());
+        QVERIFY(!run.findWindow("Trelvane-seams").isEmpty());
         QVERIFY(!display->run(QStringLiteral(X11_CLOSE_WINDOW), {main}).isNull());
         const Ending ending = run.waitForEnd(5000);
         QVERIFY2(ending.ended && ending.normalExit && ending.exitCode == 0,
@@ -410,7 +307,7 @@ private slots:
             environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
         for (const QString& variable : unset)
             environment.remove(variable);
-        Run run(*display, Program, {}, environment);
+        ProgramWindow run = prepared(Program, {}, environment);
         run.start();
         const Ending ending = run.waitForEnd();
         QVERIFY2(ending.ended && ending.normalExit && ending.exitCode == 1,
@@ -469,11 +366,11 @@ private slots:
             config.close();
             environment.insert("FONTCONFIG_FILE", config.fileName());
         }
-        Run run(*display, program, arguments, environment);
+        ProgramWindow run = prepared(program, arguments, environment);
         if (start == "small-soft-stack")
             run.limit(RLIMIT_STACK, 64 << 10, RLIM_INFINITY);
         run.start();
-        const QString window = run.window("Trelvane");
+        const QString window = run.findWindow("Trelvane");
         QVERIFY2(!window.isEmpty(), qPrintable(run.waitForEnd(0).describe()));
         std::unique_ptr<ServerFrozen> frozen;
         QElapsedTimer sinceRequest;
@@ -536,7 +433,7 @@ private slots:
             QSKIP("AddressSanitizer's own memory counts against a data limit and ends a "
                   "sanitized program before any of its own code runs");
 #endif
-        Run run(*display, Program);
+        ProgramWindow run = prepared(Program);
         run.limit(resource, rlim_t(soft), rlim_t(hard));
         run.start();
         const Ending ending = run.waitForEnd(3000);
@@ -572,10 +469,10 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, window);
         QFETCH(QString, line);
-        Run run(*display, state == "idle" ? Program : Seams,
-                state == "idle" ? QStringList() : QStringList{state});
+        ProgramWindow run = prepared(state == "idle" ? Program : Seams,
+                                     state == "idle" ? QStringList() : QStringList{state});
         run.start();
-        QVERIFY2(!run.window(window).isEmpty(), "the window of this state did not appear");
+        QVERIFY2(!run.findWindow(window).isEmpty(), "the window of this state did not appear");
         const pid_t server = serverOf(*display);
         QVERIFY(server > 0);
         ::kill(server, SIGKILL);
@@ -590,7 +487,7 @@ private slots:
     {
         QProcessEnvironment environment = display->environment();
         environment.insert("DISPLAY", ":85");
-        Run run(*display, Program, {}, environment);
+        ProgramWindow run = prepared(Program, {}, environment);
         run.deadStandardError();
         run.start();
         const Ending ending = run.waitForEnd(3000);
@@ -604,7 +501,7 @@ private slots:
         QSKIP("AddressSanitizer's allocator cannot live under the address-space limit that "
               "makes the thread fail");
 #endif
-        Run run(*display, Seams, {"thread-fails"});
+        ProgramWindow run = prepared(Seams, {"thread-fails"});
         run.start();
         const Ending ending = run.waitForEnd();
         QVERIFY2(endedWith(ending, 1), qPrintable(ending.describe()));
@@ -621,7 +518,7 @@ private slots:
 #if defined(TRELVANE_SANITIZED)
         QSKIP("AddressSanitizer takes a fault over and reports it itself");
 #endif
-        Run run(*display, Seams, {"crash"});
+        ProgramWindow run = prepared(Seams, {"crash"});
         run.start();
         const Ending ending = run.waitForEnd();
         QVERIFY2(ending.ended && !ending.normalExit, qPrintable(ending.describe()));
@@ -637,9 +534,9 @@ private slots:
         QProcessEnvironment environment = display->environment();
         environment.remove("XDG_RUNTIME_DIR");
         environment.insert("TMPDIR", "/nonexistent-temporary-folder");
-        Run run(*display, Program, {}, environment);
+        ProgramWindow run = prepared(Program, {}, environment);
         run.start();
-        QVERIFY(!run.window("Trelvane").isEmpty());
+        QVERIFY(!run.findWindow("Trelvane").isEmpty());
         run.signal(SIGTERM);
         const Ending ending = run.waitForEnd(3000);
         QVERIFY2(endedWith(ending, 0), qPrintable(ending.describe()));
@@ -658,9 +555,9 @@ private slots:
         environment.remove("DBUS_SESSION_BUS_ADDRESS");
         environment.insert("HOME", home.path());
         const std::set<QString> before = dbusProcesses();
-        Run run(*display, Program, {}, environment);
+        ProgramWindow run = prepared(Program, {}, environment);
         run.start();
-        const QString window = run.window("Trelvane");
+        const QString window = run.findWindow("Trelvane");
         QVERIFY(!window.isEmpty());
         QVERIFY(!display->run(QStringLiteral(X11_CLOSE_WINDOW), {window}).isNull());
         const Ending ending = run.waitForEnd();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tests/support/ProgramUnderTest.h"
 #include "tests/support/XvfbDisplay.h"
 
 #include <QImage>
@@ -9,29 +10,24 @@
 #include <QRegularExpression>
 #include <QSize>
 
-// The built program started on an Xvfb display, its windows found by their
-// titles, read off the screen and driven with the pointer and the keyboard
-// through the X server, as a user drives it. The command is the executable
-// and its arguments, or a launcher and the executable (wine Trelvane.exe);
-// `extra` is added to the display's environment.
-class ProgramWindow
+// The built program on an X display (Xvfb, or Wine's windows on it), its
+// windows found by their titles, read off the screen and driven with the
+// pointer and the keyboard through the X server, as a user drives it.
+class ProgramWindow : public ProgramUnderTest
 {
 public:
     static constexpr int WindowTimeoutMs = 20000;
 
-    // `windowTimeoutMs` bounds the wait for the main window: a launcher that
-    // first starts its own services (Wine's server) may want longer.
+    // Started at once, `extra` added to the display's environment, and the
+    // main window waited for unless told otherwise. `windowTimeoutMs` bounds
+    // that wait: a launcher that first starts its own services (Wine's
+    // server) may want longer.
     ProgramWindow(const XvfbDisplay& display, const QStringList& command,
                   const QProcessEnvironment& extra = {}, bool waitForMainWindow = true,
                   int windowTimeoutMs = WindowTimeoutMs)
-        : m_display(display)
+        : ProgramUnderTest(command, withExtra(display.environment(), extra)), m_display(display)
     {
-        QProcessEnvironment environment = display.environment();
-        for (const QString& key : extra.keys())
-            environment.insert(key, extra.value(key));
-        m_process.setProcessEnvironment(environment);
-        m_process.start(command.value(0), command.mid(1));
-        m_process.waitForStarted(5000);
+        start();
         if (waitForMainWindow)
             m_window = findWindow(QStringLiteral("Trelvane"), windowTimeoutMs);
     }
@@ -41,16 +37,19 @@ public:
         : ProgramWindow(display, QStringList{executable}, extra)
     {}
 
-    ~ProgramWindow()
+    // Made but not started, in the whole of `environment` (the display's
+    // when empty), so that limits and streams can be set before start().
+    struct NotStarted
     {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
+        QProcessEnvironment environment;
+    };
 
-    ProgramWindow(const ProgramWindow&) = delete;
-    ProgramWindow& operator=(const ProgramWindow&) = delete;
+    ProgramWindow(const XvfbDisplay& display, const QStringList& command, NotStarted notStarted)
+        : ProgramUnderTest(command,
+                           notStarted.environment.isEmpty() ? display.environment()
+                                                            : notStarted.environment),
+          m_display(display)
+    {}
 
     // The main window, or empty when it did not appear in time.
     QString window() const { return m_window; }
@@ -116,30 +115,27 @@ public:
         return !m_display.run(QStringLiteral("xdotool"), arguments).isNull();
     }
 
-    QProcess& process() { return m_process; }
-
     // What a failed wait for a window reports: whether the program still
     // runs, and what it wrote to standard error.
     QString state()
     {
-        const QString error = QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed();
-        return (m_process.state() == QProcess::NotRunning
+        const QString error = QString::fromLocal8Bit(process().readAllStandardError()).trimmed();
+        return (process().state() == QProcess::NotRunning
                     ? QStringLiteral("the program has ended with exit code %1")
-                          .arg(m_process.exitCode())
+                          .arg(process().exitCode())
                     : QStringLiteral("the program is running"))
             + (error.isEmpty() ? QString() : QStringLiteral("; it wrote: ") + error);
     }
 
-    // The exit code, or -1 when the program does not end normally in time.
-    int waitForExit(int timeoutMs = 20000)
+private:
+    static QProcessEnvironment withExtra(QProcessEnvironment environment,
+                                         const QProcessEnvironment& extra)
     {
-        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(timeoutMs))
-            return -1;
-        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+        for (const QString& key : extra.keys())
+            environment.insert(key, extra.value(key));
+        return environment;
     }
 
-private:
     const XvfbDisplay& m_display;
-    QProcess m_process;
     QString m_window;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tests/support/ProgramUnderTest.h"
+
 #include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -31,7 +33,7 @@ inline void uncheckedForLeaks(QProcessEnvironment& environment)
 // error when WAYLAND_DEBUG is set, so the test reads which toplevels the
 // program made, their titles, parents, window geometry and buffer scale, and
 // which of them has the keyboard, without any help from the compositor.
-class WaylandProgram
+class WaylandProgram : public ProgramUnderTest
 {
 public:
     struct Toplevel
@@ -42,29 +44,13 @@ public:
         int bufferScale = 1;
     };
 
+    // Started at once, as a client of the compositor that `environment` names.
     WaylandProgram(const QString& executable, const QStringList& arguments,
-                   QProcessEnvironment environment, bool watchProtocol = true)
+                   const QProcessEnvironment& environment, bool watchProtocol = true)
+        : ProgramUnderTest(QStringList{executable} + arguments, watched(environment, watchProtocol))
     {
-        if (watchProtocol)
-            environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
-        uncheckedForLeaks(environment);
-        m_process.setProcessEnvironment(environment);
-        m_process.start(executable, arguments);
-        m_process.waitForStarted(10000);
+        start();
     }
-
-    ~WaylandProgram()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    WaylandProgram(const WaylandProgram&) = delete;
-    WaylandProgram& operator=(const WaylandProgram&) = delete;
-
-    QProcess& process() { return m_process; }
 
     // Waits until a toplevel titled `title` has drawn (has its geometry).
     bool waitForToplevel(const QString& title, int timeoutMs = 30000)
@@ -104,25 +90,21 @@ public:
         return {};
     }
 
-    // The exit code, or -1 when the program does not end normally in time
-    // (a crash, SIGSEGV's 139 in a shell, counts as not normal).
-    int waitForExit(int timeoutMs = 30000)
-    {
-        const bool ended = QTest::qWaitFor(
-            [&] {
-                read();
-                return m_process.state() == QProcess::NotRunning;
-            },
-            timeoutMs);
-        if (!ended)
-            return -1;
-        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
-    }
+protected:
+    void readOutput() override { read(); }
 
 private:
+    static QProcessEnvironment watched(QProcessEnvironment environment, bool watchProtocol)
+    {
+        if (watchProtocol)
+            environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        uncheckedForLeaks(environment);
+        return environment;
+    }
+
     void read()
     {
-        m_pending += QString::fromUtf8(m_process.readAllStandardError());
+        m_pending += QString::fromUtf8(process().readAllStandardError());
         qsizetype end = 0;
         while ((end = m_pending.indexOf(QLatin1Char('\n'))) >= 0) {
             parse(m_pending.left(end));
@@ -185,7 +167,6 @@ private:
         }
     }
 
-    QProcess m_process;
     QString m_pending;
     QHash<QString, QString> m_surfaceOfXdg; // xdg_surface -> wl_surface
     QHash<QString, QString> m_xdgOfToplevel; // xdg_toplevel -> xdg_surface
