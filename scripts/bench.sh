@@ -3,14 +3,25 @@
 # Builds the bench preset and prints the benchmark table (Markdown) on
 # standard output; progress and per-run figures go to standard error. Starts
 # its own Xvfb on a free display. See bench/README.md for what each row means.
+# With --readme the table also replaces the figures in bench/README.md.
 #
-#   scripts/bench.sh [> table.md]
+#   scripts/bench.sh [--readme] [> table.md]
 #
 # TRELVANE_BENCH_RUNS (default 9, the start-up and decode runs) changes the
 # number of runs. Git is optional: without it the build is named by the
 # tree's newest file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+write_readme=false
+case "${1:-}" in
+    --readme) write_readme=true ;;
+    "") ;;
+    *)
+        echo "usage: scripts/bench.sh [--readme]" >&2
+        exit 2
+        ;;
+esac
 
 build_dir=build/bench
 runs=${TRELVANE_BENCH_RUNS:-9}
@@ -32,7 +43,7 @@ fi
 display_file=$(mktemp)
 Xvfb -displayfd 3 -br -nolisten tcp -screen 0 1280x1024x24 3>"$display_file" 2>/dev/null &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file" "${table:-}"' EXIT
 for _ in $(seq 100); do
     [[ -s $display_file ]] && break
     sleep 0.1
@@ -51,7 +62,10 @@ run_on_display() {
 
 cpu=$(grep -m 1 'model name' /proc/cpuinfo | cut -d : -f 2- | sed 's/^ *//')
 memory=$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)
-assets=$(sed -n 's/^TRELVANE_ASSETS_DIR:PATH=//p' "$build_dir/CMakeCache.txt")
+# Standard output goes through tee into $table as well, for --readme.
+table=$(mktemp)
+exec 4>&1 > >(tee "$table" >&4)
+tee_pid=$!
 echo "Machine: $cpu, $(nproc) cores, $memory RAM, Linux $(uname -r)"
 if command -v git >/dev/null && git rev-parse --short HEAD >/dev/null 2>&1; then
     commit=$(git rev-parse --short HEAD)
@@ -61,7 +75,7 @@ else
     commit="a tree without git, newest source file $newest"
 fi
 echo "Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
-echo "Build: $commit, Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?'), Release; pictures from $assets"
+echo "Build: $commit, Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?'), Release"
 echo "Load average (1, 5, 15 min) before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 echo
 echo "| Measure | Trelvane | Reference | Result |"
@@ -78,7 +92,7 @@ if ! command -v openbox >/dev/null; then
 fi
 run_on_display openbox >/dev/null 2>&1 &
 wm_pid=$!
-trap 'kill "$wm_pid" 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
+trap 'kill "$wm_pid" 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file" "$table"' EXIT
 sleep 1
 if [[ -x $bench/trelvane-bench-desktop ]]; then
     run_on_display "$bench/trelvane-bench-desktop" --runs "$desktop_runs" \
@@ -90,3 +104,23 @@ fi
 run_on_display "$bench/trelvane-bench-playback" --server-pid "$xvfb_pid"
 echo
 echo "Load average (1, 5, 15 min) after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+
+if $write_readme; then
+    # The figures stand between two marker lines of bench/README.md.
+    exec >&4 4>&-
+    wait "$tee_pid"
+    readme=bench/README.md
+    begin='<!-- figures: written by scripts/bench.sh --readme -->'
+    end='<!-- end of figures -->'
+    if ! grep -qxF "$begin" "$readme" || ! grep -qxF "$end" "$readme"; then
+        echo "bench: $readme has no marker lines for the figures" >&2
+        exit 1
+    fi
+    updated=$(mktemp)
+    awk -v begin="$begin" -v end="$end" -v table="$table" '
+        $0 == begin { print; print ""; while ((getline line < table) > 0) print line; print ""; skipping = 1; next }
+        $0 == end { skipping = 0 }
+        !skipping { print }' "$readme" >"$updated"
+    mv "$updated" "$readme"
+    echo "bench: the figures in $readme are this run's" >&2
+fi

@@ -12,6 +12,7 @@
 
 #include "bench/desktop/DesktopSession.h"
 #include "bench/startup/ChildProcess.h"
+#include "bench/support/Goals.h"
 #include "bench/support/ProcessCpu.h"
 #include "bench/support/Statistics.h"
 #include "bench/support/TableRow.h"
@@ -235,13 +236,14 @@ int main(int argc, char** argv)
                              "%s, X server %s",
                              TableRow::spread(reference.own, " %", 2).c_str(),
                              TableRow::spread(reference.server, " %", 2).c_str()),
-            TableRow::format(
-                "program %+.2f %% of a core, X server %+.2f %% beside the bare "
-                "window (medians); idle: program %.2f %%, bare window %.2f %%; target: "
-                "program at most 3 %%",
-                Statistics::median(program.own) - Statistics::median(reference.own),
-                Statistics::median(program.server) - Statistics::median(reference.server),
-                Statistics::median(program.idle), Statistics::median(reference.idle)));
+            TableRow::format("program %+.2f %% of a core, X server %+.2f %% beside the bare "
+                             "window (medians); idle: program %.2f %%, bare window %.2f %%; goal: "
+                             "program at most %+.1f %% beside the bare window",
+                             Statistics::median(program.own) - Statistics::median(reference.own),
+                             Statistics::median(program.server)
+                                 - Statistics::median(reference.server),
+                             Statistics::median(program.idle), Statistics::median(reference.idle),
+                             Goals::PlayingCpuAboveBarePercent));
         TableRow::print(
             TableRow::format("Frames reaching the X server while playing at 10 ms (same runs)"),
             TableRow::format("%s frames/s, mean period %s",

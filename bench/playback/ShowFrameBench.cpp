@@ -6,6 +6,7 @@
 #include "animation/ShowFrame.h"
 #include "bench/playback/PaintClock.h"
 #include "bench/playback/PlainRepaintBench.h"
+#include "bench/support/Goals.h"
 #include "bench/support/Statistics.h"
 #include "bench/support/Stopwatch.h"
 #include "bench/support/TableRow.h"
@@ -62,12 +63,14 @@ void runShowFrameBench(TFormMain& window, int passes)
         TableRow::format("plain QWidget repaint() of a 288x288 opaque child drawing a ready "
                          "image 1:1, as many times: mean %.3f ms, p99 %.3f ms",
                          Statistics::mean(plainMs), Statistics::percentile(plainMs, 99)),
-        TableRow::format("showFrame() alone mean %.3f ms, repaint() alone mean %.3f ms; max "
-                         "%.3f ms; %.1f page faults a frame; target: mean at most 0.100 ms",
-                         Statistics::mean(showMs), Statistics::mean(repaintMs),
-                         Statistics::maximum(totalMs),
-                         static_cast<double>(after.ru_minflt - before.ru_minflt)
-                             / static_cast<double>(totalMs.size())));
+        TableRow::format(
+            "showFrame() alone mean %.3f ms, repaint() alone mean %.3f ms; max "
+            "%.3f ms; %.1f page faults a frame; mean %+.3f ms beside the plain "
+            "repaint (goal: at most %+.2f ms)",
+            Statistics::mean(showMs), Statistics::mean(repaintMs), Statistics::maximum(totalMs),
+            static_cast<double>(after.ru_minflt - before.ru_minflt)
+                / static_cast<double>(totalMs.size()),
+            Statistics::mean(totalMs) - Statistics::mean(plainMs), Goals::ShowFrameAboveBareMs));
 }
 
 void runTickBreakdown(TFormMain& window, int passes)

@@ -7,6 +7,7 @@
 
 #include "bench/startup/ChildProcess.h"
 #include "bench/startup/MapWatch.h"
+#include "bench/support/Goals.h"
 #include "bench/support/Statistics.h"
 #include "bench/support/TableRow.h"
 
@@ -114,14 +115,16 @@ void printTable(const Series& trelvane, const Series& bare)
         TableRow::format("Start-up, exec to window mapped, median (range) of %d", runs),
         TableRow::spread(trelvane.mappedMs, " ms", 1),
         TableRow::format("bare window %s", TableRow::spread(bare.mappedMs, " ms", 1).c_str()),
-        TableRow::format("%.2f x bare (target at most 1.5 x, aim 1.3 x)", mapped / bareMapped));
+        TableRow::format("%+.1f ms beside bare, %.2f x bare (goal: at most %+.0f ms)",
+                         mapped - bareMapped, mapped / bareMapped, Goals::StartupAboveBareMs));
     const double painted = Statistics::median(trelvane.paintedMs);
     const double barePainted = Statistics::median(bare.paintedMs);
     TableRow::print(
         TableRow::format("Start-up, exec to first paint, median (range) of %d", runs),
         TableRow::spread(trelvane.paintedMs, " ms", 1),
         TableRow::format("bare window %s", TableRow::spread(bare.paintedMs, " ms", 1).c_str()),
-        TableRow::format("%.2f x bare (target at most 1.25 x)", painted / barePainted));
+        TableRow::format("%+.1f ms beside bare, %.2f x bare (goal: at most %+.0f ms)",
+                         painted - barePainted, painted / barePainted, Goals::StartupAboveBareMs));
     const double peak = Statistics::median(trelvane.peakMb);
     const double barePeak = Statistics::median(bare.peakMb);
     TableRow::print(
@@ -130,8 +133,10 @@ void printTable(const Series& trelvane, const Series& bare)
         TableRow::spread(trelvane.peakMb, " MB", 1),
         TableRow::format("bare window %s", TableRow::spread(bare.peakMb, " MB", 1).c_str()),
         TableRow::format(
-            "+%.1f MB (target at most +45 MB); resident anon +%.1f, file +%.1f, shmem +%.1f MB",
-            peak - barePeak, Statistics::median(trelvane.anonMb) - Statistics::median(bare.anonMb),
+            "%+.1f MB beside bare (goal: at most %+.0f MB); resident anon %+.1f, file %+.1f, "
+            "shmem %+.1f MB",
+            peak - barePeak, Goals::PeakAboveBareMb,
+            Statistics::median(trelvane.anonMb) - Statistics::median(bare.anonMb),
             Statistics::median(trelvane.fileMb) - Statistics::median(bare.fileMb),
             Statistics::median(trelvane.shmemMb) - Statistics::median(bare.shmemMb)));
 }
