@@ -580,7 +580,10 @@ private slots:
         // beside that.
         form->move(form->screen()->geometry().center() + QPoint(50, 50));
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // Active first: the focused path item draws its focus frame only in
+        // an active window, and a window that became active between the two
+        // pictures would differ by that frame alone.
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         const QImage before = form->grab().toImage();
         const QPalette fixed = QApplication::palette();
         const QString styleName = QApplication::style()->metaObject()->className();
