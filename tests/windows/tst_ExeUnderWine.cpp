@@ -379,6 +379,10 @@ private slots:
         display = std::make_unique<XvfbDisplay>(screen);
         QVERIFY(display->isRunning());
         QVERIFY(prefix.setLogPixels(*display, dpi));
+        // The program starts its own server, as at a user's log-on: one
+        // started while the server of `wine reg` lingers on its way out
+        // can wait for ever without a window.
+        prefix.endServer(*display);
         auto program = start({exe});
         QVERIFY2(!program->window().isEmpty(),
                  qPrintable("no window titled Trelvane appeared: " + program->state()));
