@@ -330,8 +330,6 @@ private slots:
     }
 
     // Where only GNOME's or KWin's compositor shows a fault: a hundred closes
-    // while playing at 10 ms, each ending with 0, on whichever is installed.
-    // Where only GNOME's or KWin's compositor shows a fault: a hundred closes
     // while playing at 10 ms by the compositor's own close (Alt+F4), each
     // ending with 0, on whichever is installed.
     void closingWhilePlayingOnGnomeOrKwin_data()

@@ -379,9 +379,9 @@ private slots:
         display = std::make_unique<XvfbDisplay>(screen);
         QVERIFY(display->isRunning());
         QVERIFY(prefix.setLogPixels(*display, dpi));
-        // The program starts its own server, as at a user's log-on: one
-        // started while the server of `wine reg` lingers on its way out
-        // can wait for ever without a window.
+        // The program starts a server of its own, as at a user's log-on:
+        // starts while the server of `wine reg` lingered on its way out
+        // were seen to show no window within a minute on a busy machine.
         prefix.endServer(*display);
         auto program = start({exe});
         QVERIFY2(!program->window().isEmpty(),
