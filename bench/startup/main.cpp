@@ -9,11 +9,17 @@
 #include "bench/startup/MapWatch.h"
 #include "bench/support/Goals.h"
 #include "bench/support/Statistics.h"
+#include "bench/support/Stopwatch.h"
 #include "bench/support/TableRow.h"
+#include "core/FrameSize.h"
+#include "core/PointTrack.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <memory>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <utility>
@@ -106,8 +112,34 @@ void record(Series& series, const Launch& run)
                  run.fileMb, run.shmemMb, run.maxRssMb);
 }
 
-void printTable(const Series& trelvane, const Series& bare)
+// The frames' write: their bytes put into freshly allocated memory, as the
+// program does before its window exists, the median of a few. How long that
+// takes depends on the machine (a virtual one pays for every new page), so
+// the goal takes it from the same run.
+double framesWriteMs()
 {
+    const std::size_t frames = std::accumulate(PointTrack::FrameCounts.begin(),
+                                               PointTrack::FrameCounts.end(), std::size_t{0});
+    const std::size_t bytes
+        = frames * std::size_t{FrameSize::Width} * std::size_t{FrameSize::Height} * 4;
+    const std::unique_ptr<unsigned char[]> source(new unsigned char[bytes]);
+    std::memset(source.get(), 0x5a, bytes);
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i) {
+        const Stopwatch watch;
+        const std::unique_ptr<unsigned char[]> target(new unsigned char[bytes]);
+        std::memcpy(target.get(), source.get(), bytes);
+        // Read back, so that the copy cannot be left out.
+        [[maybe_unused]] const volatile unsigned char last = target[bytes - 1];
+        times.push_back(watch.elapsedMs());
+        std::this_thread::sleep_for(Apart);
+    }
+    return Statistics::median(times);
+}
+
+void printTable(const Series& trelvane, const Series& bare, double framesWrite)
+{
+    const double goal = framesWrite + Goals::StartupAboveFramesWriteMs;
     const auto runs = static_cast<int>(trelvane.mappedMs.size());
     const double mapped = Statistics::median(trelvane.mappedMs);
     const double bareMapped = Statistics::median(bare.mappedMs);
@@ -115,8 +147,10 @@ void printTable(const Series& trelvane, const Series& bare)
         TableRow::format("Start-up, exec to window mapped, median (range) of %d", runs),
         TableRow::spread(trelvane.mappedMs, " ms", 1),
         TableRow::format("bare window %s", TableRow::spread(bare.mappedMs, " ms", 1).c_str()),
-        TableRow::format("%+.1f ms beside bare, %.2f x bare (goal: at most %+.0f ms)",
-                         mapped - bareMapped, mapped / bareMapped, Goals::StartupAboveBareMs));
+        TableRow::format("%+.1f ms beside bare, %.2f x bare (goal: at most %+.0f ms, the "
+                         "frames' write of %.0f ms and %.0f ms)",
+                         mapped - bareMapped, mapped / bareMapped, goal, framesWrite,
+                         Goals::StartupAboveFramesWriteMs));
     const double painted = Statistics::median(trelvane.paintedMs);
     const double barePainted = Statistics::median(bare.paintedMs);
     TableRow::print(
@@ -124,7 +158,7 @@ void printTable(const Series& trelvane, const Series& bare)
         TableRow::spread(trelvane.paintedMs, " ms", 1),
         TableRow::format("bare window %s", TableRow::spread(bare.paintedMs, " ms", 1).c_str()),
         TableRow::format("%+.1f ms beside bare, %.2f x bare (goal: at most %+.0f ms)",
-                         painted - barePainted, painted / barePainted, Goals::StartupAboveBareMs));
+                         painted - barePainted, painted / barePainted, goal));
     const double peak = Statistics::median(trelvane.peakMb);
     const double barePeak = Statistics::median(bare.peakMb);
     TableRow::print(
@@ -177,7 +211,7 @@ int main(int argc, char** argv)
                 record(trelvane, launch(watch, trelvane.program));
             }
         }
-        printTable(trelvane, bare);
+        printTable(trelvane, bare, framesWriteMs());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup: %s\n", error.what());
         return 1;

@@ -10,9 +10,9 @@
 namespace Goals {
 
 // Start-up, to the map and to the first paint: the bare window's, plus the
-// frames' write (about 45 ms on the development machine) and 10 ms for
-// building the 27 components and reading the pictures.
-inline constexpr double StartupAboveBareMs = 55.0;
+// frames' write measured in the same run and 10 ms for building the 27
+// components and reading the pictures.
+inline constexpr double StartupAboveFramesWriteMs = 10.0;
 
 // Peak resident memory: the bare window's, plus the 41.9 MB of frames and
 // the text rendering (FreeType, HarfBuzz, the fonts and their caches, about
