@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSize>
+#include <QTest>
 
 // The built program on an X display (Xvfb, or Wine's windows on it), its
 // windows found by their titles, read off the screen and driven with the
@@ -54,15 +55,25 @@ public:
     // The main window, or empty when it did not appear in time.
     QString window() const { return m_window; }
 
-    // A shown window whose title is `title` exactly, or empty.
+    // A shown window whose title is `title` exactly, or empty. xdotool gives
+    // up at once, with an X error, when a window that it walks past is
+    // destroyed meanwhile (Wine makes and drops windows of its own while a
+    // program starts), so the search is asked again until the time is up.
     QString findWindow(const QString& title, int timeoutMs = WindowTimeoutMs) const
     {
-        const QByteArray found = m_display.run(
-            QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-             QStringLiteral("--name"), QLatin1Char('^') + QRegularExpression::escape(title) + '$'},
+        const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--name"),
+                                 QLatin1Char('^') + QRegularExpression::escape(title) + '$'};
+        QString found;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                found = QString::fromLatin1(m_display.run(QStringLiteral("xdotool"), search))
+                            .section(QLatin1Char('\n'), 0, 0)
+                            .trimmed();
+                return !found.isEmpty();
+            },
             timeoutMs);
-        return QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
+        return shown ? found : QString();
     }
 
     // Whether a window of that title is on show now.
