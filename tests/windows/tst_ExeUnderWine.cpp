@@ -379,9 +379,8 @@ private slots:
         display = std::make_unique<XvfbDisplay>(screen);
         QVERIFY(display->isRunning());
         QVERIFY(prefix.setLogPixels(*display, dpi));
-        // The program starts a server of its own, as at a user's log-on:
-        // starts while the server of `wine reg` lingered on its way out
-        // were seen to show no window within a minute on a busy machine.
+        // The program starts a server of its own that reads the new
+        // setting, as at a user's log-on, not the one `wine reg` leaves.
         prefix.endServer(*display);
         auto program = start({exe});
         QVERIFY2(!program->window().isEmpty(),
