@@ -91,9 +91,9 @@ void refuseBelow(const char* what, std::uint64_t limit, std::uint64_t least)
 void checkTheSystem()
 {
     refuseBelow("stack", StartChecks::raiseStackLimit(), StartChecks::LeastStackBytes);
-    refuseBelow("address space", StartChecks::addressSpaceLimit(),
-                StartChecks::LeastAddressSpaceBytes);
-    if (StartChecks::addressSpaceLimit() != 0) {
+    const std::uint64_t addressSpace = StartChecks::addressSpaceLimit();
+    refuseBelow("address space", addressSpace, StartChecks::LeastAddressSpaceBytes);
+    if (addressSpace != 0) {
         QThreadPool& pool = *QThreadPool::globalInstance();
         pool.setMaxThreadCount(std::min(pool.maxThreadCount(), ImageThreadsUnderALimit));
     }
