@@ -8,6 +8,7 @@
 #include "platform/controls/Picture.h"
 #include "platform/controls/RadioGroup.h"
 #include "platform/controls/Timer.h"
+#include "tests/support/ActiveWindow.h"
 #include "tests/support/PictureCompare.h"
 #include "tests/support/PlaybackScript.h"
 #include "tests/support/RecordingTimers.h"
@@ -112,8 +113,7 @@ private slots:
     {
         FrameIndex = 0;
         form = std::make_unique<TFormMain>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(showActive(*form));
     }
 
     void cleanup() { form.reset(); }

@@ -14,6 +14,7 @@
 #include "platform/controls/Timer.h"
 #include "platform/look/SystemColours.h"
 #include "platform/process/Application.h"
+#include "tests/support/ActiveWindow.h"
 #include "tests/support/PictureCompare.h"
 #include "tests/support/WindowTestMain.h"
 
@@ -348,8 +349,7 @@ private slots:
 
     void tabOrderAndFirstFocus()
     {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(showActive(*form));
         QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->item(0));
         const QList<QWidget*> expected{form->BPlay,
                                        form->BStop,
@@ -365,8 +365,7 @@ private slots:
     // Tab stops at the selected item, not at the item that last had focus.
     void tabReturnsToTheSelectedItem()
     {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(showActive(*form));
         QTest::keyClick(form->RadioGroup1->item(0), Qt::Key_Down);
         QTest::keyClick(form->RadioGroup1->item(1), Qt::Key_Down);
         QCOMPARE(form->RadioGroup1->ItemIndex(), 2);
@@ -379,8 +378,7 @@ private slots:
 
     void pathClickRunsOncePerRealChange()
     {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(showActive(*form));
         QList<int> seen;
         connect(form->RadioGroup1, &RadioGroup::clicked, this,
                 [&] { seen << form->RadioGroup1->ItemIndex(); });
@@ -506,8 +504,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, keypad);
         QFETCH(bool, handlerRuns);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(showActive(*form));
         QWidget* target = control == "path item" ? form->RadioGroup1->item(1)
                                                  : form->findChild<QWidget*>(control);
         QVERIFY(target);
@@ -540,8 +537,7 @@ private slots:
 
     void ctrlQClosesTheWindow()
     {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(showActive(*form));
         bool closeEventSeen = false;
         struct CloseWatcher : QObject
         {
@@ -579,11 +575,10 @@ private slots:
         // the screen's centre, until it really moves, so the window opens
         // beside that.
         form->move(form->screen()->geometry().center() + QPoint(50, 50));
-        form->show();
         // Active first: the focused path item draws its focus frame only in
         // an active window, and a window that became active between the two
         // pictures would differ by that frame alone.
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(showActive(*form));
         const QImage before = form->grab().toImage();
         const QPalette fixed = QApplication::palette();
         const QString styleName = QApplication::style()->metaObject()->className();

@@ -8,6 +8,7 @@
 #include "platform/controls/Picture.h"
 #include "platform/controls/RadioGroup.h"
 #include "platform/controls/Timer.h"
+#include "tests/support/ActiveWindow.h"
 #include "tests/support/RecordingTimers.h"
 #include "tests/support/WindowTestMain.h"
 
@@ -154,8 +155,7 @@ private slots:
 
         FrameIndex = 0;
         form = std::make_unique<TFormMain>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(showActive(*form));
 
         QString broken;
         QVERIFY2(invariantsHold(broken), qPrintable(broken + " at start"));

@@ -10,6 +10,7 @@
 #include "platform/controls/Panel.h"
 #include "platform/controls/Picture.h"
 #include "platform/controls/RadioGroup.h"
+#include "tests/support/ActiveWindow.h"
 #include "tests/support/NearestStretch.h"
 #include "tests/support/PictureCompare.h"
 
@@ -81,8 +82,7 @@ private:
             layout.pathItems[std::size_t(i)] = inWindow(form.RadioGroup1->item(i)).center();
         // Counted by pressing Tab, as the user will: which controls take the
         // focus on Tab is the style's and the radio group's affair.
-        form.activateWindow();
-        if (QTest::qWaitForWindowActive(&form)) {
+        if (showActive(form)) {
             for (int tabs = 0; tabs < 32; ++tabs) {
                 if (form.focusWidget() == form.BPlay) {
                     layout.tabsToPlay = tabs;
