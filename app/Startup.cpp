@@ -4,15 +4,14 @@
 #include "core/FailureLine.h"
 #include "main/TFormMain.h"
 #include "platform/process/Application.h"
-#include "platform/process/CloseUnderReport.h"
 #include "platform/process/EndRequests.h"
-#include "platform/process/ForeignClose.h"
 #include "platform/process/ProcessEnvironment.h"
 #include "platform/process/ProgramEnd.h"
 #include "platform/process/QtMessageGuard.h"
 #include "platform/process/StartChecks.h"
 #include "platform/report/ErrorReport.h"
 #include "platform/report/HandlerGuard.h"
+#include "platform/windowsystem/WindowSystemWatch.h"
 
 #include <QFontMetrics>
 #include <QScreen>
@@ -61,8 +60,7 @@ void runMainWindow(QApplication& application, const PictureLibrary& pictures,
     // FormCreate's report was open) ends the program here.
     if (ProgramEnd::isRequested())
         return;
-    CloseUnderReport::install(*window);
-    ForeignClose::watch(*window);
+    WindowSystemWatch::watch(*window);
     window->show();
     QtMessageGuard::windowShown();
     application.exec();

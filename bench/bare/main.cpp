@@ -3,6 +3,7 @@
 // of the main window's size, made with the same application set-up as the
 // program, so that what trelvane costs beyond it is its own.
 
+#include "bench/support/MainWindowGeometry.h"
 #include "platform/process/Application.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ int main(int, char** argv)
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
-    window.resize(1022, 745);
+    window.resize(MainWindowGeometry::clientSize());
     window.show();
     return application.exec();
 }

@@ -2,9 +2,9 @@
 #include "bench/desktop/DesktopSession.h"
 
 #include "bench/support/XcbDisplay.h"
+#include "platform/windowsystem/XcbAtom.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <poll.h>
 #include <stdexcept>
@@ -20,13 +20,10 @@ using XcbDisplay::Owned;
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
-    auto reply = own(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
-    if (!reply)
+    const xcb_atom_t found = xcbAtom(connection, name);
+    if (found == XCB_ATOM_NONE)
         throw std::runtime_error(std::string("cannot intern ") + name);
-    return reply->atom;
+    return found;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "bench/desktop/DesktopSession.h"
 #include "bench/startup/ChildProcess.h"
 #include "bench/support/Goals.h"
+#include "bench/support/MainWindowGeometry.h"
 #include "bench/support/ProcessCpu.h"
 #include "bench/support/Statistics.h"
 #include "bench/support/TableRow.h"
@@ -33,14 +34,9 @@ using namespace std::chrono_literals;
 
 // Where the window's controls are, in client pixels (the layout of the main
 // window at scale 1): the middle of each.
-constexpr int GroundX = 60, GroundY = 400;
-constexpr int RepeatX = 300, RepeatY = 665;
-constexpr int FasterX = 730, FasterY = 590; // BMinus, captioned "+"
-constexpr int PlayX = 327, PlayY = 590;
+constexpr QPoint Ground{60, 400};
 // From the 500 ms the window starts with down to 10 ms.
 constexpr int FasterClicks = 49;
-// The frame display: 288 x 288 at (613, 202) of the client area.
-constexpr xcb_rectangle_t FrameArea{613, 202, 288, 288};
 constexpr auto Measured = 5s;
 constexpr auto Idle = 3s;
 
@@ -74,11 +70,15 @@ template <typename Work> CpuSpan cpuDuring(pid_t own, pid_t server, Work&& work)
 // Clicks (x, y) of `window` until the server draws frames into the frame
 // display at the pace of playing: more than 100 in 1.5 s. Should a click be
 // lost, it is repeated; false when three were not enough.
-bool clickUntilFramesCome(DesktopSession& desktop, xcb_window_t window, int x, int y)
+bool clickUntilFramesCome(DesktopSession& desktop, xcb_window_t window, QPoint spot)
 {
-    desktop.watchDrawing(window, FrameArea);
+    const QRect frame = MainWindowGeometry::frameDisplay();
+    desktop.watchDrawing(
+        window,
+        {static_cast<std::int16_t>(frame.x()), static_cast<std::int16_t>(frame.y()),
+         static_cast<std::uint16_t>(frame.width()), static_cast<std::uint16_t>(frame.height())});
     for (int attempt = 0; attempt < 3; ++attempt) {
-        desktop.click(window, x, y);
+        desktop.click(window, spot.x(), spot.y());
         if (desktop.drawingsDuring(1500ms).size() > 100)
             return true;
     }
@@ -89,7 +89,7 @@ bool clickUntilFramesCome(DesktopSession& desktop, xcb_window_t window, int x, i
 // it, so it goes to the empty ground of the window, in either program.
 void focusByClick(DesktopSession& desktop, xcb_window_t window)
 {
-    desktop.click(window, GroundX, GroundY);
+    desktop.click(window, Ground.x(), Ground.y());
     std::this_thread::sleep_for(100ms);
 }
 
@@ -97,22 +97,26 @@ void focusByClick(DesktopSession& desktop, xcb_window_t window)
 bool playTrelvane(DesktopSession& desktop, xcb_window_t window)
 {
     focusByClick(desktop, window);
+    // BMinus is captioned "+".
+    const QPoint faster = MainWindowGeometry::rectOf("BMinus").center();
     for (int i = 0; i < FasterClicks; ++i) {
-        desktop.click(window, FasterX, FasterY);
+        desktop.click(window, faster.x(), faster.y());
         // Apart enough that no two clicks make a double click's timing
         // matter; the button reacts to each press and release either way.
         std::this_thread::sleep_for(5ms);
     }
-    desktop.click(window, RepeatX, RepeatY);
+    // The box sits at the left of the check box, the caption right of it.
+    const QPoint repeat = MainWindowGeometry::rectOf("CheckBoxRepeat").topLeft() + QPoint(7, 8);
+    desktop.click(window, repeat.x(), repeat.y());
     // Path 1 has 67 frames: more than 100 in 1.5 s means Repeat is on too.
-    return clickUntilFramesCome(desktop, window, PlayX, PlayY);
+    return clickUntilFramesCome(desktop, window, MainWindowGeometry::rectOf("BPlay").center());
 }
 
 // The bare window redraws from the first click into it that it receives.
 bool startBareRedrawing(DesktopSession& desktop, xcb_window_t window)
 {
     focusByClick(desktop, window);
-    return clickUntilFramesCome(desktop, window, GroundX, GroundY);
+    return clickUntilFramesCome(desktop, window, Ground);
 }
 
 using StartPlaying = std::function<bool(DesktopSession&, xcb_window_t)>;

@@ -2,9 +2,9 @@
 #include "bench/startup/MapWatch.h"
 
 #include "bench/support/XcbDisplay.h"
+#include "platform/windowsystem/XcbAtom.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <poll.h>
 #include <stdexcept>
@@ -31,12 +31,9 @@ MapWatch::MapWatch()
     if (auto error = own(xcb_request_check(m_connection, selected)))
         throw std::runtime_error("cannot watch the root window");
 
-    const char name[] = "_NET_WM_PID";
-    auto atom = own(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr));
-    if (!atom)
+    m_pidAtom = xcbAtom(m_connection, "_NET_WM_PID");
+    if (m_pidAtom == XCB_ATOM_NONE)
         throw std::runtime_error("cannot intern _NET_WM_PID");
-    m_pidAtom = atom->atom;
 }
 
 MapWatch::~MapWatch()

@@ -8,6 +8,7 @@
 #include "bench/startup/ChildProcess.h"
 #include "bench/startup/MapWatch.h"
 #include "bench/support/Goals.h"
+#include "bench/support/MainWindowGeometry.h"
 #include "bench/support/Statistics.h"
 #include "bench/support/Stopwatch.h"
 #include "bench/support/TableRow.h"
@@ -29,10 +30,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Both programs open a window of the main window's client size; a window of
-// any other size (an error box, say) means the run failed.
-constexpr int WindowWidth = 1022;
-constexpr int WindowHeight = 745;
 // Peak memory is read this long after the first paint, so that whatever the
 // program allocates right after showing itself is counted too.
 constexpr auto Settle = 500ms;
@@ -78,7 +75,9 @@ Launch launch(MapWatch& watch, const std::string& program)
     const auto mapped = watch.waitForMap(child.pid(), 30s);
     if (!mapped)
         throw std::runtime_error(program + " mapped no window within 30 s");
-    if (mapped->width != WindowWidth || mapped->height != WindowHeight)
+    // Both programs open a window of the main window's client size; a window
+    // of any other size (an error box, say) means the run failed.
+    if (QSize(mapped->width, mapped->height) != MainWindowGeometry::clientSize())
         throw std::runtime_error(program + " mapped a window of the wrong size: "
                                  + TableRow::format("%dx%d", mapped->width, mapped->height));
     const auto painted = watch.waitForPaint(*mapped, 10s);

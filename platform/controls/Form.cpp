@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls/Form.h"
 
-#include "platform/controls/DesktopEntryLink.h"
 #include "platform/controls/FormAccessible.h"
 #include "platform/controls/Timer.h"
 
@@ -41,8 +40,6 @@ void Form::resizeEvent(QResizeEvent* event)
 
 void Form::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
-        DesktopEntryLink::tag(*this);
     // The window exists by now; installing the filter again keeps one.
     if (QWindow* window = windowHandle())
         window->installEventFilter(this);

@@ -33,7 +33,7 @@ public:
     void setWindowFont(const QFont& font) { setFont(font); }
 
 protected:
-    // Tied to the desktop entry before the window is first mapped.
+    // Watches its window's exposes; see event().
     void showEvent(QShowEvent* event) override;
     // An accepted close stops the window's timers and its painting before
     // the window is hidden: a tick's repaint must not reach a window whose

@@ -5,24 +5,11 @@
 // WM_DELETE_WINDOW client message. Lets end-to-end tests close the program
 // for real on a display that has no window manager.
 
+#include "platform/windowsystem/XcbAtom.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <xcb/xcb.h>
-
-namespace {
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    const auto cookie
-        = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return result;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -40,8 +27,8 @@ int main(int argc, char** argv)
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = atom(connection, "WM_PROTOCOLS");
-    message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+    message.type = xcbAtom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = xcbAtom(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
     // To the window's creator, as window managers send it.
     const xcb_void_cookie_t sent = xcb_send_event_checked(

@@ -2,15 +2,12 @@
 #include "bench/bare/redraw/RedrawingWindow.h"
 
 #include "bench/bare/redraw/AlternatingPicture.h"
+#include "bench/support/MainWindowGeometry.h"
 
 #include <QMouseEvent>
 
 namespace {
 
-// The frame display's place in the main window's client area: its panel
-// sits at (607, 196), the panel's client area begins 2 pixels inside it, past
-// its border, and the picture 4 pixels into that.
-constexpr QPoint FrameDisplayCorner{613, 202};
 constexpr int IntervalMs = 10;
 
 } // namespace
@@ -18,8 +15,8 @@ constexpr int IntervalMs = 10;
 RedrawingWindow::RedrawingWindow() : m_picture(new AlternatingPicture(this))
 {
     setWindowTitle(QStringLiteral("Bare window redrawing"));
-    resize(1022, 745);
-    m_picture->move(FrameDisplayCorner);
+    resize(MainWindowGeometry::clientSize());
+    m_picture->move(MainWindowGeometry::frameDisplay().topLeft());
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(IntervalMs);
     connect(&m_timer, &QTimer::timeout, m_picture, &AlternatingPicture::showOther);
