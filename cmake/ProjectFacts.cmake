@@ -18,6 +18,19 @@ set(TRELVANE_WINDOW_ICON_SIZES 16 24 32 48 64)
 set(TRELVANE_COPYRIGHT "© Trelvane team, 2026")
 # The buttons that carry a glyph, each glyph a picture named after its button.
 set(TRELVANE_GLYPH_BUTTONS BPlay BStop BPause BPlus BMinus)
+# The names of the single rendered pictures inside the assets folder (and
+# the program's embedded one), where "%1" stands for a glyph's button or an
+# icon's size; AssetNames.h fills them in for C++.
+set(TRELVANE_PATH_PICTURE "path-picture.png")
+set(TRELVANE_GLYPH_PICTURE "glyphs/%1.png")
+set(TRELVANE_ICON_PICTURE "icon/trelvane-%1.png")
+
+# trelvane_asset_name(<out> <pattern> <value>): a picture's name from its
+# pattern above.
+function(trelvane_asset_name out pattern value)
+    string(REPLACE "%1" "${value}" name "${pattern}")
+    set(${out} "${name}" PARENT_SCOPE)
+endfunction()
 
 function(trelvane_cxx_list out)
     list(JOIN ARGN ", " joined)

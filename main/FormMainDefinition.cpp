@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/FormMainDefinition.h"
 
+#include "ProjectFacts.h"
 #include "animation/FrameSequence.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/CircleShape.h"
@@ -52,7 +53,7 @@ constexpr Reader Hidden{nullptr, nullptr, true};
 // clang-format off
 constexpr std::array<Component, 27> Components{{
     {"Label1", AsLabel{&TFormMain::Label1}, "", {830, 678, 150, 19},
-     "\u00a9 Trelvane team, 2026", nullptr, TimesBold(16), -1,
+     ProjectFacts::Copyright, nullptr, TimesBold(16), -1,
      {nullptr, "Who made the program, and when"}},
     {"Label2", AsLabel{&TFormMain::Label2}, "", {280, 32, 496, 74},
      "\u041c\u043d\u043e\u0436\u0435\u0441\u0442\u0432\u0430 \u0416\u044e\u043b\u0438\u0430",

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/TFormMain.h"
 
+#include "ProjectFacts.h"
 #include "animation/FrameSequence.h"
 #include "main/ComponentFactory.h"
 #include "main/FormMainDefinition.h"
@@ -50,8 +51,10 @@ void TFormMain::loadPictures(const PictureLibrary& pictures)
     pictures.loadFrames(sequences);
     ImagePath->setPicture(pictures.pathPicture());
     setWindowIcon(pictures.applicationIcon());
-    for (GlyphButton* button : {BPlay, BStop, BPause, BPlus, BMinus})
+    for (const char* name : ProjectFacts::GlyphButtons) {
+        auto* button = findChild<GlyphButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
         button->setGlyph(pictures.glyph(button->objectName()));
+    }
 }
 
 void TFormMain::setTabOrder()

@@ -5,6 +5,7 @@
 //
 //   trelvane-bench-decode [--runs N]
 
+#include "ProjectFacts.h"
 #include "animation/FrameSequence.h"
 #include "animation/PictureLibrary.h"
 #include "bench/support/Statistics.h"
@@ -23,8 +24,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::array GlyphNames{"BPlay", "BStop", "BPause", "BPlus", "BMinus"};
 
 // Keeps the compiler from dropping stores to memory that is freed unread.
 void keep(const void* memory)
@@ -85,7 +84,7 @@ LoadTimes loadAll(const PictureLibrary& library)
     times.framesMs = clock.elapsedMs();
     QImage path = library.pathPicture();
     std::vector<QImage> glyphs;
-    for (const char* name : GlyphNames)
+    for (const char* name : ProjectFacts::GlyphButtons)
         glyphs.push_back(library.glyph(QString::fromLatin1(name)));
     times.totalMs = clock.elapsedMs();
     keep(path.constBits());
