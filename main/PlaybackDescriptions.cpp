@@ -59,13 +59,22 @@ void PlaybackDescriptions::describeSpeed()
 
 void PlaybackDescriptions::describeFrame()
 {
-    const int path = m_form.RadioGroup1->ItemIndex();
-    int frameCount = 0;
-    try {
-        frameCount = m_form.sequenceOfPath(path)->count();
-    } catch (const std::out_of_range&) {
-        // No path is selected, so there is no count to give; a handler that
-        // needs the path reports it.
+    FrameState state;
+    state.playing = m_form.Timer1->Enabled();
+    state.path = m_form.RadioGroup1->ItemIndex();
+    if (!state.playing) {
+        state.frame = FrameIndex;
+        try {
+            state.frameCount = m_form.sequenceOfPath(state.path)->count();
+        } catch (const std::out_of_range&) {
+            // No path is selected, so there is no count to give; a handler
+            // that needs the path reports it.
+            state.frameCount = 0;
+        }
     }
-    describe(*m_form.Image, frameText(m_form.Timer1->Enabled(), path, FrameIndex, frameCount));
+    // Set at the first call: the member starts from a state no call makes.
+    if (state == m_described)
+        return;
+    m_described = state;
+    describe(*m_form.Image, frameText(state.playing, state.path, state.frame, state.frameCount));
 }

@@ -29,8 +29,21 @@ public:
     static QString frameText(bool playing, int path, int frame, int frameCount);
 
 private:
+    // What the frame display's description says. While it plays, the frame
+    // is not part of it, so an ordinary tick leaves it equal and costs no
+    // text.
+    struct FrameState
+    {
+        bool playing = false;
+        int path = -1;
+        int frame = -1;
+        int frameCount = -1;
+        bool operator==(const FrameState&) const = default;
+    };
+
     void describeSpeed();
     void describeFrame();
 
     TFormMain& m_form;
+    FrameState m_described;
 };

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/PictureCompare.h"
 #include "tests/support/WaylandProgram.h"
 #include "tests/support/WaylandStallingProxy.h"
 #include "tests/support/WestonCompositor.h"
@@ -10,6 +9,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
 #include <optional>
 
 // Every way out of the program on native Wayland ends it with exit code 0:
@@ -57,19 +57,38 @@ QImage rootShot(const XvfbDisplay& display)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// Where `part` lies in the Xvfb screen's picture, waiting until it shows.
-std::optional<QPoint> findOnScreen(const XvfbDisplay& display, const QImage& part)
+// Whether `part` lies in `shot` with its top left corner at (x, y); both
+// are RGB32.
+bool liesAt(const QImage& shot, const QImage& part, int x, int y)
 {
+    const auto rowBytes = static_cast<std::size_t>(part.width()) * sizeof(QRgb);
+    for (int row = 0; row < part.height(); ++row) {
+        const auto* onScreen = reinterpret_cast<const QRgb*>(shot.constScanLine(y + row)) + x;
+        if (std::memcmp(onScreen, part.constScanLine(row), rowBytes) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Where `part` lies in the Xvfb screen's picture, waiting until it shows.
+// The search runs outside the event loop, where nothing reads the program's
+// standard error (its protocol log, which fills a pipe within seconds), so it
+// compares whole rows in place: a slow one (under AddressSanitizer a pass of
+// the screen took three minutes) blocked the program in its writes past
+// weston's 10 s ping, and weston then took the click meant for the close box
+// as the start of a window move.
+std::optional<QPoint> findOnScreen(const XvfbDisplay& display, const QImage& picture)
+{
+    const QImage part = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb corner = part.pixel(0, 0);
     std::optional<QPoint> found;
     const bool seen = QTest::qWaitFor(
         [&] {
             const QImage shot = rootShot(display);
             for (int y = 0; !shot.isNull() && y + part.height() <= shot.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
                 for (int x = 0; x + part.width() <= shot.width(); ++x) {
-                    if (shot.pixel(x, y) == part.pixel(0, 0)
-                        && shot.pixel(x + part.width() - 1, y + part.height() - 1)
-                            == part.pixel(part.width() - 1, part.height() - 1)
-                        && !firstDifference(shot.copy(QRect(QPoint(x, y), part.size())), part)) {
+                    if (line[x] == corner && liesAt(shot, part, x, y)) {
                         found = QPoint(x, y);
                         return true;
                     }
@@ -278,13 +297,6 @@ private slots:
     void closingUnderAReport()
     {
         QFETCH(QString, way);
-#if defined(TRELVANE_SANITIZED)
-        // Under the sanitizers about one run in three leaves the program
-        // running after the close box is clicked, however often it is
-        // clicked; the cause is not found yet.
-        if (way == QLatin1String("close box"))
-            QSKIP("the close box under a report is tried in the plain build only");
-#endif
         XvfbDisplay display;
         QVERIFY(display.isRunning());
         WestonCompositor weston({QSize(1280, 1024), 1, false, display.name()});
