@@ -65,12 +65,11 @@ Rgb filteredPixel(const std::vector<Rgb>& grid, int x, int y)
     std::int64_t green = 0;
     std::int64_t weightSum = 0;
     for (int b = 0; b < 2 * SamplesPerAxis; ++b) {
-        const int j = firstJ + b;
+        const std::size_t row = static_cast<std::size_t>(firstJ + b) * GridSize;
         for (int a = 0; a < 2 * SamplesPerAxis; ++a) {
-            const int i = firstI + a;
             const std::int64_t weight = TentWeights[static_cast<std::size_t>(a)]
                 * TentWeights[static_cast<std::size_t>(b)];
-            const Rgb sample = grid[static_cast<std::size_t>(j) * GridSize + i];
+            const Rgb sample = grid[row + static_cast<std::size_t>(firstI + a)];
             red += weight * sample.Red;
             green += weight * sample.Green;
             weightSum += weight;

@@ -182,13 +182,13 @@ QString brokenConnection(const QString& text)
     return QString();
 }
 
-void install(HeldMessages held)
+void install(HeldMessages until)
 {
     const std::lock_guard guard(lock);
     fatalWarningsLeft = fatalCount("QT_FATAL_WARNINGS");
     fatalCriticalsLeft = fatalCount("QT_FATAL_CRITICALS");
     holding = true;
-    holdingUntil = held;
+    holdingUntil = until;
     const QtMessageHandler previous = qInstallMessageHandler(handle);
     if (previous != handle)
         previousHandler = previous;

@@ -39,7 +39,7 @@ enum class HeldMessages { UntilApplicationMade, UntilWindowShown };
 
 // Before the application object exists. Safe to call from any thread's
 // messages: Qt may log from its own threads (the X event reader, D-Bus).
-void install(HeldMessages held);
+void install(HeldMessages until);
 
 // Right after the application object exists: the held messages go out,
 // unless they are held until the window is shown.
