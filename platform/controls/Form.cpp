@@ -5,10 +5,21 @@
 #include "platform/controls/Timer.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
+
+namespace {
+
+// How long a close waits for the compositor to answer the last frame: its
+// answer takes one refresh of the output, but a compositor need not answer
+// for a window it does not show.
+constexpr int FrameAnswerWaitMs = 250;
+
+} // namespace
 
 Form::Form(QWidget* parent)
     : QWidget(parent,
@@ -43,6 +54,7 @@ void Form::showEvent(QShowEvent* event)
     // The window exists by now; installing the filter again keeps one.
     if (QWindow* window = windowHandle())
         window->installEventFilter(this);
+    m_frameWait = FrameWait::None;
     QWidget::showEvent(event);
 }
 
@@ -76,7 +88,20 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(
             this, [this] { m_exposePainting = false; }, Qt::QueuedConnection);
     }
+    // Qt's Wayland window gives an update it was asked for only once the
+    // compositor has answered the frame before.
+    if (watched == windowHandle() && event->type() == QEvent::UpdateRequest
+        && m_frameWait == FrameWait::Waiting)
+        closeAfterFrame();
     return QWidget::eventFilter(watched, event);
+}
+
+void Form::closeAfterFrame()
+{
+    if (m_frameWait != FrameWait::Waiting)
+        return;
+    m_frameWait = FrameWait::Answered;
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -101,4 +126,16 @@ void Form::closeEvent(QCloseEvent* event)
     for (Timer* timer : findChildren<Timer*>())
         timer->setEnabled(false);
     setUpdatesEnabled(false);
+    // Qt 6.4's Wayland window destroys the last frame's callback when it is
+    // hidden, unguarded against its event thread, which destroys the same
+    // callback when the compositor answers: at the same moment, libwayland
+    // aborts the program. So on Wayland the window is hidden only once that
+    // answer is in, or after the wait has run out.
+    if (m_frameWait == FrameWait::None && windowHandle()
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        event->ignore();
+        m_frameWait = FrameWait::Waiting;
+        windowHandle()->requestUpdate();
+        QTimer::singleShot(FrameAnswerWaitMs, this, &Form::closeAfterFrame);
+    }
 }

@@ -58,6 +58,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The second step of a close on Wayland, once the compositor has answered
+    // the window's last frame; see closeEvent().
+    void closeAfterFrame();
+
+    enum class FrameWait { None, Waiting, Answered };
+    FrameWait m_frameWait = FrameWait::None;
     int m_paints = 0;
     bool m_exposePainting = false;
     bool m_closeWaiting = false;

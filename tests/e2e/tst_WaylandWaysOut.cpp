@@ -234,7 +234,8 @@ private slots:
     }
 
     // Ctrl+Q closes the window as its close box does; a tick that comes
-    // after the window is hidden must not paint it.
+    // after the window is hidden must not paint it, and the window is hidden
+    // only once the compositor has answered its last frame.
     void closingWhilePlaying()
     {
         XvfbDisplay display;
@@ -249,6 +250,8 @@ private slots:
             QVERIFY(program.waitForToplevel(Title));
             QVERIFY(pressOn(display, output, program, Title, QStringLiteral("ctrl+q")));
             QCOMPARE(program.waitForExit(), 0);
+            QVERIFY2(!program.hiddenMidFrame(),
+                     "the window was hidden while its last frame was unanswered");
         }
     }
 

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
+
 // Qt's Wayland platform leaves allocations of the Wayland libraries to the
 // end of the process, and under AddressSanitizer a leak report would end
 // the program by a signal; the program's own memory is checked by the tests
@@ -90,6 +92,15 @@ public:
         return {};
     }
 
+    // Whether a toplevel was destroyed while a frame it had asked the
+    // compositor for was still unanswered: Qt 6.4 then destroys the frame's
+    // callback while its event thread may be destroying it too.
+    bool hiddenMidFrame()
+    {
+        read();
+        return m_hiddenMidFrame;
+    }
+
 protected:
     void readOutput() override { read(); }
 
@@ -128,6 +139,10 @@ private:
             QStringLiteral(R"re(-> wl_surface@(\d+)\.set_buffer_scale\((\d+)\))re"));
         static const QRegularExpression sync(
             QStringLiteral(R"re(-> wl_display@1\.sync\(new id wl_callback@(\d+)\))re"));
+        static const QRegularExpression frame(
+            QStringLiteral(R"re(-> wl_surface@(\d+)\.frame\(new id wl_callback@(\d+)\))re"));
+        static const QRegularExpression toplevelDestroyed(
+            QStringLiteral(R"re(-> xdg_toplevel@(\d+)\.destroy\(\))re"));
         // Events: only the compositor sends these.
         static const QRegularExpression done(QStringLiteral(R"re(\] wl_callback@(\d+)\.done\()re"));
         static const QRegularExpression keyboardEnter(
@@ -164,6 +179,14 @@ private:
         } else if (const auto m10 = done.match(line); m10.hasMatch()) {
             m_pendingSyncs.remove(m10.captured(1));
             m_awaitedSyncs.remove(m10.captured(1));
+            m_framesUnanswered.remove(m10.captured(1));
+        } else if (const auto m11 = frame.match(line); m11.hasMatch()) {
+            m_framesUnanswered[m11.captured(2)] = m11.captured(1);
+        } else if (const auto m12 = toplevelDestroyed.match(line); m12.hasMatch()) {
+            const QString surface = m_surfaceOfXdg.value(m_xdgOfToplevel.value(m12.captured(1)));
+            if (std::find(m_framesUnanswered.cbegin(), m_framesUnanswered.cend(), surface)
+                != m_framesUnanswered.cend())
+                m_hiddenMidFrame = true;
         }
     }
 
@@ -175,4 +198,6 @@ private:
     QString m_keyboardSurface; // the wl_surface with the keyboard focus
     QSet<QString> m_pendingSyncs; // wl_display.sync callbacks not yet done
     QSet<QString> m_awaitedSyncs; // those asked for by the last keyboard change
+    QHash<QString, QString> m_framesUnanswered; // frame wl_callback -> wl_surface
+    bool m_hiddenMidFrame = false;
 };
