@@ -414,8 +414,9 @@ private slots:
                                                "window")
                                     .arg(round)));
             const int code = program.waitForExit();
-            QVERIFY2(code == 0,
-                     qPrintable(QStringLiteral("round %1: exit code %2").arg(round).arg(code)));
+            QVERIFY2(
+                code == 0,
+                qPrintable(QStringLiteral("round %1: %2").arg(round).arg(program.howItEnded())));
         }
         compositor.terminate();
         if (!compositor.waitForFinished(10000))

@@ -101,6 +101,21 @@ public:
         return m_hiddenMidFrame;
     }
 
+    // For a failure's message, once waitForExit() has given up or seen no
+    // 0: whether it still runs or was killed, and its last lines that are
+    // not the protocol's (Qt's warnings, libwayland's assertions).
+    QString howItEnded()
+    {
+        read();
+        QString how = process().state() != QProcess::NotRunning ? QStringLiteral("still running")
+            : process().exitStatus() == QProcess::CrashExit
+            ? QStringLiteral("killed by a signal")
+            : QStringLiteral("exit %1").arg(process().exitCode());
+        if (!m_messages.isEmpty())
+            how += QStringLiteral(": ") + m_messages.join(QStringLiteral(" | "));
+        return how;
+    }
+
 protected:
     void readOutput() override { read(); }
 
@@ -125,6 +140,13 @@ private:
 
     void parse(const QString& line)
     {
+        constexpr qsizetype MessagesKept = 8;
+        if (!line.startsWith(QLatin1Char('['))) {
+            m_messages << line;
+            if (m_messages.size() > MessagesKept)
+                m_messages.removeFirst();
+            return;
+        }
         static const QRegularExpression xdgSurface(QStringLiteral(
             R"re(-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))re"));
         static const QRegularExpression toplevelMade(QStringLiteral(
@@ -191,6 +213,7 @@ private:
     }
 
     QString m_pending;
+    QStringList m_messages;
     QHash<QString, QString> m_surfaceOfXdg; // xdg_surface -> wl_surface
     QHash<QString, QString> m_xdgOfToplevel; // xdg_toplevel -> xdg_surface
     QHash<QString, Toplevel> m_toplevels; // by xdg_toplevel
