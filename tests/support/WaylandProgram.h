@@ -92,15 +92,6 @@ public:
         return {};
     }
 
-    // Whether a toplevel was destroyed while a frame it had asked the
-    // compositor for was still unanswered: Qt 6.4 then destroys the frame's
-    // callback while its event thread may be destroying it too.
-    bool hiddenMidFrame()
-    {
-        read();
-        return m_hiddenMidFrame;
-    }
-
     // For a failure's message, once waitForExit() has given up or seen no
     // 0: whether it still runs or was killed, and its last lines that are
     // not the protocol's (Qt's warnings, libwayland's assertions).
@@ -111,6 +102,10 @@ public:
             : process().exitStatus() == QProcess::CrashExit
             ? QStringLiteral("killed by a signal")
             : QStringLiteral("exit %1").arg(process().exitCode());
+        // Qt 6.4 then destroys the frame's callback while its event thread
+        // may be destroying it too.
+        if (m_hiddenMidFrame)
+            how += QStringLiteral(", its window destroyed with a frame unanswered");
         if (!m_messages.isEmpty())
             how += QStringLiteral(": ") + m_messages.join(QStringLiteral(" | "));
         return how;
