@@ -52,8 +52,9 @@ void TFormMain::loadPictures(const PictureLibrary& pictures)
     ImagePath->setPicture(pictures.pathPicture());
     setWindowIcon(pictures.applicationIcon());
     for (const char* name : ProjectFacts::GlyphButtons) {
-        auto* button = findChild<GlyphButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-        button->setGlyph(pictures.glyph(button->objectName()));
+        auto* button = qobject_cast<GlyphButton*>(
+            FormMainDefinition::componentIn(*this, *FormMainDefinition::find(name)));
+        button->setGlyph(pictures.glyph(QLatin1String(name)));
     }
 }
 

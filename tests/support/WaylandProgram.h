@@ -3,6 +3,7 @@
 
 #include "tests/support/ProgramUnderTest.h"
 
+#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -79,11 +80,14 @@ public:
     // trip to the compositor (QWaylandDisplay's wl_display.sync), and keys
     // that come before it is back find no active window for their shortcuts;
     // so this is the toplevel with the keyboard once every round trip asked
-    // for by then has come back.
+    // for by then has come back. Qt asks for that round trip while it takes
+    // the enter in, so its request is the line after the enter's, unless one
+    // was on its way already: until that line is read, the round trip it
+    // may ask for is not known.
     QString activeWindow()
     {
         read();
-        if (m_keyboardSurface.isEmpty() || !m_awaitedSyncs.isEmpty())
+        if (m_keyboardSurface.isEmpty() || m_justEntered || !m_awaitedSyncs.isEmpty())
             return {};
         for (auto it = m_toplevels.cbegin(); it != m_toplevels.cend(); ++it) {
             if (m_surfaceOfXdg.value(m_xdgOfToplevel.value(it.key())) == m_keyboardSurface)
@@ -93,21 +97,31 @@ public:
     }
 
     // For a failure's message, once waitForExit() has given up or seen no
-    // 0: whether it still runs or was killed, and its last lines that are
-    // not the protocol's (Qt's warnings, libwayland's assertions).
+    // 0: whether it still runs (and where its main thread waits in the
+    // kernel) or was killed, whether its window was destroyed, its last
+    // lines that are not the protocol's (Qt's warnings, libwayland's
+    // assertions) and the last messages of the protocol, which tell a key
+    // that never came from a close that never ended.
     QString howItEnded()
     {
         read();
-        QString how = process().state() != QProcess::NotRunning ? QStringLiteral("still running")
+        const bool running = process().state() != QProcess::NotRunning;
+        QString how = running ? QStringLiteral("still running, waiting in %1").arg(kernelWait())
             : process().exitStatus() == QProcess::CrashExit
             ? QStringLiteral("killed by a signal")
             : QStringLiteral("exit %1").arg(process().exitCode());
+        how += QStringLiteral(", %1 key press(es) received").arg(m_keyPresses);
+        if (m_toplevelsDestroyed > 0)
+            how += QStringLiteral(", %1 window(s) destroyed").arg(m_toplevelsDestroyed);
         // Qt 6.4 then destroys the frame's callback while its event thread
         // may be destroying it too.
         if (m_hiddenMidFrame)
             how += QStringLiteral(", its window destroyed with a frame unanswered");
         if (!m_messages.isEmpty())
             how += QStringLiteral(": ") + m_messages.join(QStringLiteral(" | "));
+        if (!m_lastProtocol.isEmpty())
+            how += QStringLiteral("; the protocol's last: ")
+                + m_lastProtocol.join(QStringLiteral(" | "));
         return how;
     }
 
@@ -133,15 +147,33 @@ private:
         }
     }
 
+    // The kernel function the main thread sleeps in, or "?" where /proc
+    // does not tell.
+    QString kernelWait() const
+    {
+        QFile wchan(QStringLiteral("/proc/%1/wchan").arg(pid()));
+        if (!wchan.open(QIODevice::ReadOnly))
+            return QStringLiteral("?");
+        const QString where = QString::fromLatin1(wchan.readAll()).trimmed();
+        return where.isEmpty() || where == QLatin1String("0") ? QStringLiteral("? (not asleep)")
+                                                              : where;
+    }
+
+    static void keepLast(QStringList& lines, const QString& line, qsizetype kept)
+    {
+        lines << line;
+        if (lines.size() > kept)
+            lines.removeFirst();
+    }
+
     void parse(const QString& line)
     {
-        constexpr qsizetype MessagesKept = 8;
         if (!line.startsWith(QLatin1Char('['))) {
-            m_messages << line;
-            if (m_messages.size() > MessagesKept)
-                m_messages.removeFirst();
+            keepLast(m_messages, line, 8);
             return;
         }
+        keepLast(m_lastProtocol, line, 6);
+        m_justEntered = false;
         static const QRegularExpression xdgSurface(QStringLiteral(
             R"re(-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))re"));
         static const QRegularExpression toplevelMade(QStringLiteral(
@@ -164,6 +196,8 @@ private:
         static const QRegularExpression done(QStringLiteral(R"re(\] wl_callback@(\d+)\.done\()re"));
         static const QRegularExpression keyboardEnter(
             QStringLiteral(R"re(wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+),)re"));
+        static const QRegularExpression keyPress(
+            QStringLiteral(R"re(\] wl_keyboard@\d+\.key\(\d+, \d+, \d+, 1\))re"));
         static const QRegularExpression keyboardLeave(
             QStringLiteral(R"re(wl_keyboard@\d+\.leave\(\d+, wl_surface@(\d+)\))re"));
         if (const auto m = xdgSurface.match(line); m.hasMatch()) {
@@ -186,6 +220,7 @@ private:
         } else if (const auto m7 = keyboardEnter.match(line); m7.hasMatch()) {
             m_keyboardSurface = m7.captured(1);
             m_awaitedSyncs = m_pendingSyncs;
+            m_justEntered = true;
         } else if (const auto m8 = keyboardLeave.match(line); m8.hasMatch()) {
             if (m8.captured(1) == m_keyboardSurface)
                 m_keyboardSurface.clear();
@@ -199,7 +234,10 @@ private:
             m_framesUnanswered.remove(m10.captured(1));
         } else if (const auto m11 = frame.match(line); m11.hasMatch()) {
             m_framesUnanswered[m11.captured(2)] = m11.captured(1);
+        } else if (keyPress.match(line).hasMatch()) {
+            ++m_keyPresses;
         } else if (const auto m12 = toplevelDestroyed.match(line); m12.hasMatch()) {
+            ++m_toplevelsDestroyed;
             const QString surface = m_surfaceOfXdg.value(m_xdgOfToplevel.value(m12.captured(1)));
             if (std::find(m_framesUnanswered.cbegin(), m_framesUnanswered.cend(), surface)
                 != m_framesUnanswered.cend())
@@ -209,11 +247,15 @@ private:
 
     QString m_pending;
     QStringList m_messages;
+    QStringList m_lastProtocol;
+    int m_toplevelsDestroyed = 0;
+    int m_keyPresses = 0;
     QHash<QString, QString> m_surfaceOfXdg; // xdg_surface -> wl_surface
     QHash<QString, QString> m_xdgOfToplevel; // xdg_toplevel -> xdg_surface
     QHash<QString, Toplevel> m_toplevels; // by xdg_toplevel
     QHash<QString, int> m_scaleOfSurface; // wl_surface -> buffer scale
     QString m_keyboardSurface; // the wl_surface with the keyboard focus
+    bool m_justEntered = false; // the keyboard's enter was the last line read
     QSet<QString> m_pendingSyncs; // wl_display.sync callbacks not yet done
     QSet<QString> m_awaitedSyncs; // those asked for by the last keyboard change
     QHash<QString, QString> m_framesUnanswered; // frame wl_callback -> wl_surface
