@@ -66,6 +66,10 @@ void runMainWindow(QApplication& application, const PictureLibrary& pictures,
     application.exec();
     if (afterLoop)
         afterLoop();
+    // The window is hidden before it goes, as a close hides it, also when
+    // the loop ended by another way: on Wayland, destroying a window whose
+    // last frame the compositor has not answered races Qt's event thread.
+    window->closeBeforeEnd();
 }
 
 std::string inUnits(std::uint64_t bytes, std::uint64_t least)

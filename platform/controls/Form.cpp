@@ -5,6 +5,7 @@
 #include "platform/controls/Timer.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QResizeEvent>
@@ -18,6 +19,9 @@ namespace {
 // answer takes one refresh of the output, but a compositor need not answer
 // for a window it does not show.
 constexpr int FrameAnswerWaitMs = 250;
+
+// How often a close before the end looks whether the window is hidden yet.
+constexpr int HiddenCheckMs = 5;
 
 } // namespace
 
@@ -94,6 +98,26 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         && m_frameWait == FrameWait::Waiting)
         closeAfterFrame();
     return QWidget::eventFilter(watched, event);
+}
+
+void Form::closeBeforeEnd()
+{
+    if (!isVisible())
+        return;
+    QEventLoop hiding;
+    QTimer hidden;
+    hidden.setInterval(HiddenCheckMs);
+    connect(&hidden, &QTimer::timeout, &hiding, [&] {
+        if (!isVisible())
+            hiding.quit();
+    });
+    // Beyond every wait that closeEvent() takes, should the window never hide.
+    QTimer::singleShot(4 * FrameAnswerWaitMs, &hiding, &QEventLoop::quit);
+    close();
+    if (!isVisible())
+        return;
+    hidden.start();
+    hiding.exec();
 }
 
 void Form::closeAfterFrame()

@@ -32,6 +32,12 @@ public:
 
     void setWindowFont(const QFont& font) { setFont(font); }
 
+    // Closes the window as its close box does, for an end that came another
+    // way (a request to end under an error report, a termination signal),
+    // and returns once it is hidden: on Wayland that takes the wait for the
+    // last frame's answer, in an event loop of its own; see closeEvent().
+    void closeBeforeEnd();
+
 protected:
     // Watches its window's exposes; see event().
     void showEvent(QShowEvent* event) override;

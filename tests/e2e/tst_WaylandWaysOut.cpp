@@ -340,7 +340,7 @@ private slots:
         } else {
             ::kill(static_cast<pid_t>(program.process().processId()), SIGTERM);
         }
-        QCOMPARE(program.waitForExit(), 0);
+        QVERIFY2(program.waitForExit() == 0, qPrintable(program.howItEnded()));
     }
 
     // Where only GNOME's or KWin's compositor shows a fault: a hundred closes

@@ -556,6 +556,19 @@ private slots:
         QVERIFY(!form->isVisible());
     }
 
+    // An end that came another way than a close (under a report, by a
+    // signal) still closes the window before it goes: hidden, and no longer
+    // playing.
+    void endingClosesThePlayingWindowFirst()
+    {
+        QVERIFY(showActive(*form));
+        form->BPlay->click();
+        QVERIFY(form->Timer1->Enabled());
+        form->closeBeforeEnd();
+        QVERIFY(!form->isVisible());
+        QVERIFY(!form->Timer1->Enabled());
+    }
+
     // A desktop that turns dark, or sets another style, while the program
     // runs: the look comes back before the window shows anything else.
     void lookSurvivesARunTimeChange_data()
