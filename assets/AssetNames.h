@@ -13,7 +13,7 @@
 namespace AssetNames {
 
 inline constexpr const char* PathPicture = ProjectFacts::PathPicture;
-inline constexpr const char* FramePack = "frames.pack";
+inline constexpr const char* FramePack = ProjectFacts::FramePack;
 
 // "frames/path<j+1>/frame<kkk>.png" for path index j and frame k.
 inline std::string frame(int path, int frame)

@@ -16,6 +16,11 @@ set(TRELVANE_WINDOW_ICON_SIZES 16 24 32 48 64)
 # The copyright line of the program's credit, its packages and its Windows
 # version resource.
 set(TRELVANE_COPYRIGHT "© Trelvane team, 2026")
+# The same line as the manual page's source writes it: roff's own escapes for
+# a backslash, a minus sign and the copyright sign.
+string(REPLACE "\\" "\\e" TRELVANE_COPYRIGHT_ROFF "${TRELVANE_COPYRIGHT}")
+string(REPLACE "-" "\\-" TRELVANE_COPYRIGHT_ROFF "${TRELVANE_COPYRIGHT_ROFF}")
+string(REPLACE "©" "\\(co" TRELVANE_COPYRIGHT_ROFF "${TRELVANE_COPYRIGHT_ROFF}")
 # The buttons that carry a glyph, each glyph a picture named after its button.
 set(TRELVANE_GLYPH_BUTTONS BPlay BStop BPause BPlus BMinus)
 # The names of the single rendered pictures inside the assets folder (and
@@ -24,6 +29,9 @@ set(TRELVANE_GLYPH_BUTTONS BPlay BStop BPause BPlus BMinus)
 set(TRELVANE_PATH_PICTURE "path-picture.png")
 set(TRELVANE_GLYPH_PICTURE "glyphs/%1.png")
 set(TRELVANE_ICON_PICTURE "icon/trelvane-%1.png")
+# The frame sequences, packed into one file from the frames' pictures at build
+# time, under this name in the build folder and in the program.
+set(TRELVANE_FRAME_PACK "frames.pack")
 
 # trelvane_asset_name(<out> <pattern> <value>): a picture's name from its
 # pattern above.

@@ -225,6 +225,28 @@ constexpr bool tabOrdersAreDistinct()
     return true;
 }
 
+// The buttons that the build gives a glyph picture are the table's glyph
+// buttons, no more and no fewer: the form looks each one up in the table when
+// it hands out the glyphs, and no glyph button is left without its picture.
+constexpr bool glyphButtonsAreTheTables()
+{
+    for (const std::string_view button : ProjectFacts::GlyphButtons) {
+        bool found = false;
+        for (const Component& component : Components)
+            found = found || (component.name == button && component.kind() == Kind::GlyphButton);
+        if (!found)
+            return false;
+    }
+    for (const Component& component : Components) {
+        bool found = component.kind() != Kind::GlyphButton;
+        for (const std::string_view button : ProjectFacts::GlyphButtons)
+            found = found || component.name == button;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
 static_assert(namesAreUnique(), "two components of the window share a name");
 static_assert(parentsComeFirst(), "a component comes before its parent panel");
 static_assert(visualComponentsHaveParents(), "a visual component lacks a parent or the reverse");
@@ -232,6 +254,8 @@ static_assert(membersAreUnique(), "two components of the window fill the same me
 static_assert(clientAlignedPicturesSitInPanels(), "a picture fills the inner area of no panel");
 static_assert(initialItemsExist(), "a radio group starts on an item it does not have");
 static_assert(tabOrdersAreDistinct(), "two components of one parent share a tab order");
+static_assert(glyphButtonsAreTheTables(),
+              "ProjectFacts::GlyphButtons and the window's glyph buttons differ");
 
 } // namespace
 

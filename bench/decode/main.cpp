@@ -93,7 +93,8 @@ LoadTimes loadAll(const PictureLibrary& library)
 
 std::span<const std::uint8_t> builtInPack()
 {
-    const QResource resource(PictureLibrary::BuiltIn + QStringLiteral("/frames.pack"));
+    const QResource resource(PictureLibrary::BuiltIn + QLatin1Char('/')
+                             + QLatin1String(ProjectFacts::FramePack));
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         throw std::runtime_error("the built-in frame pack is missing or compressed");
     return {reinterpret_cast<const std::uint8_t*>(resource.data()),

@@ -13,8 +13,11 @@
 #include "tools/renderer/PngFile.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <string_view>
 #include <thread>
+#include <variant>
 
 namespace AssetJobs {
 namespace {
@@ -27,18 +30,70 @@ Job frameJob(int path, int frame)
             }};
 }
 
-Job playbackGlyphJob(const char* button, PlaybackGlyph::Symbol symbol)
+// What each glyph button's picture shows. Which buttons carry a glyph is the
+// build's fact (ProjectFacts::GlyphButtons); this only says how each is drawn.
+using Drawing = std::variant<PlaybackGlyph::Symbol, SpeedGlyph::Direction>;
+
+struct GlyphDrawing
 {
-    return {AssetNames::glyph(button), [symbol](const std::string& file) {
-                return PngFile::write(PlaybackGlyph::render(symbol), file);
-            }};
+    std::string_view button;
+    Drawing drawing;
+};
+
+// BPlus is captioned "-" and slows playback down; BMinus, "+", speeds it up.
+constexpr std::array<GlyphDrawing, 5> GlyphDrawings{{
+    {"BPlay", PlaybackGlyph::Symbol::Play},
+    {"BStop", PlaybackGlyph::Symbol::Stop},
+    {"BPause", PlaybackGlyph::Symbol::Pause},
+    {"BPlus", SpeedGlyph::Direction::Slower},
+    {"BMinus", SpeedGlyph::Direction::Faster},
+}};
+
+constexpr int drawingsOf(std::string_view button)
+{
+    int count = 0;
+    for (const GlyphDrawing& glyph : GlyphDrawings)
+        count += glyph.button == button;
+    return count;
 }
 
-Job speedGlyphJob(const char* button, SpeedGlyph::Direction direction)
+// One drawing for each button of the build's list and none for any other
+// button, so that a button added, renamed or dropped there fails here.
+constexpr bool eachGlyphButtonIsDrawnOnce()
 {
-    return {AssetNames::glyph(button), [direction](const std::string& file) {
-                const auto indexed = IndexedImage::fromRgb(SpeedGlyph::render(direction));
-                return indexed && PngFile::write(*indexed, file);
+    for (const std::string_view button : ProjectFacts::GlyphButtons) {
+        if (drawingsOf(button) != 1)
+            return false;
+    }
+    return GlyphDrawings.size() == ProjectFacts::GlyphButtons.size();
+}
+static_assert(eachGlyphButtonIsDrawnOnce(),
+              "the renderer's glyph drawings are not those of ProjectFacts::GlyphButtons");
+
+constexpr Drawing drawingOf(std::string_view button)
+{
+    for (const GlyphDrawing& glyph : GlyphDrawings) {
+        if (glyph.button == button)
+            return glyph.drawing;
+    }
+    return GlyphDrawings.front().drawing; // not reached: checked above
+}
+
+bool writeGlyph(PlaybackGlyph::Symbol symbol, const std::string& file)
+{
+    return PngFile::write(PlaybackGlyph::render(symbol), file);
+}
+
+bool writeGlyph(SpeedGlyph::Direction direction, const std::string& file)
+{
+    const auto indexed = IndexedImage::fromRgb(SpeedGlyph::render(direction));
+    return indexed && PngFile::write(*indexed, file);
+}
+
+Job glyphJob(const char* button)
+{
+    return {AssetNames::glyph(button), [drawing = drawingOf(button)](const std::string& file) {
+                return std::visit([&file](auto how) { return writeGlyph(how, file); }, drawing);
             }};
 }
 
@@ -57,12 +112,8 @@ std::vector<Job> all()
         for (int frame = 0; frame < frames; ++frame)
             jobs.push_back(frameJob(path, frame));
     }
-    jobs.push_back(playbackGlyphJob("BPlay", PlaybackGlyph::Symbol::Play));
-    jobs.push_back(playbackGlyphJob("BStop", PlaybackGlyph::Symbol::Stop));
-    jobs.push_back(playbackGlyphJob("BPause", PlaybackGlyph::Symbol::Pause));
-    // BPlus is captioned "-" and slows playback down; BMinus, "+", speeds it up.
-    jobs.push_back(speedGlyphJob("BPlus", SpeedGlyph::Direction::Slower));
-    jobs.push_back(speedGlyphJob("BMinus", SpeedGlyph::Direction::Faster));
+    for (const char* button : ProjectFacts::GlyphButtons)
+        jobs.push_back(glyphJob(button));
     for (const int size : ProjectFacts::IconSizes) {
         jobs.push_back({AssetNames::icon(size), [size](const std::string& file) {
                             return PngFile::write(AppIcon::render(size), file);
