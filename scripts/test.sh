@@ -50,12 +50,17 @@ cmake --build --preset dev -j "$jobs"
 scripts/check-format.sh
 ctest --preset dev -j "$jobs"
 
-# No test runs the benchmarks or the fallbacks that a port starts from,
-# but they must keep compiling.
+# No test runs the benchmarks, but they must keep compiling.
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$jobs"
-cmake --preset fallbacks >/dev/null
-cmake --build --preset fallbacks -j "$jobs"
+# The builds that the options give: every per-OS part from its fallback, as a
+# port starts, and one without the X11 parts. Each builds the program and
+# runs the tests that apply to it.
+for preset in fallbacks noxcb; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
+done
 
 if $sanitize; then
     cmake --preset asan >/dev/null
