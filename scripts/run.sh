@@ -6,13 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# shellcheck source=scripts/lib.sh
+source scripts/lib.sh
+
 scripts/setup.sh
-# A build folder that root made cannot be built in as anyone else.
-if [[ $(id -u) -ne 0 && -d build ]] && [[ -n $(find build -maxdepth 2 ! -user "$(id -u)" -print -quit) ]]; then
-    echo "$(basename "$0" .sh): build/ holds folders of another user (root?); take them over with" \
-        "'sudo chown -R $(id -un): build' or remove them" >&2
-    exit 1
-fi
+require_own_build_folder
 if [[ $(id -u) -eq 0 && ! -d build/release ]]; then
     echo "run: building as root, so build/release will belong to root; to build as yourself" \
         "later, see 'As yourself' in README.md" >&2

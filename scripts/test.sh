@@ -34,14 +34,14 @@ if $windows; then
     # Qt for Windows takes most of an hour the first time: it builds at the
     # lowest priority while the Linux suite runs, on the time that suite
     # leaves idle; a cached one is ready at once. However this script ends,
-    # that build ends with it.
+    # a SIGKILL included, that build ends with it: while-alive.sh, in a
+    # process group of its own, ends it within a second of this script.
+    # Nothing here signals it, so no signal can reach a process or group
+    # that has been reaped and whose number went to someone else.
     mkdir -p build
-    setsid nice -n 19 scripts/windows-qt.sh >build/windows-qt.log 2>&1 &
+    setsid --wait nice -n 19 scripts/while-alive.sh $$ scripts/windows-qt.sh \
+        >build/windows-qt.log 2>&1 &
     qt_build=$!
-    # shellcheck disable=SC2064 # the process group is known now
-    trap "kill -TERM -- -$qt_build 2>/dev/null || true" EXIT
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
 fi
 jobs=$(nproc)
 
