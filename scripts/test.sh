@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing for building and testing, builds Trelvane with its
 # tests and runs every test, the end-to-end ones under their own Xvfb
-# included. With --sanitize it also builds and runs the whole suite with
+# included, then the builds with every per-OS part from its fallback and
+# without the X11 parts, each with the tests that apply. With --sanitize it also builds and runs the whole suite with
 # AddressSanitizer and UndefinedBehaviorSanitizer; with --windows it then
 # builds Trelvane for Windows and runs the Windows tests under Wine
 # (scripts/build-windows.sh --tests).
