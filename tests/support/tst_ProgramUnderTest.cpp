@@ -24,7 +24,8 @@ class TestProgramUnderTest : public QObject
 {
     Q_OBJECT
 
-    struct sigaction m_previous{};
+    struct sigaction m_previous
+    {};
 
 private slots:
     void initTestCase()
@@ -33,7 +34,8 @@ private slots:
         // children only, not CTest and the tests beside it; and a count of
         // the SIGTERMs that reach the test itself.
         ::setpgid(0, 0);
-        struct sigaction count{};
+        struct sigaction count
+        {};
         count.sa_handler = countTerm;
         sigemptyset(&count.sa_mask);
         QCOMPARE(::sigaction(SIGTERM, &count, &m_previous), 0);
