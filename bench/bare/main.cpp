@@ -3,7 +3,7 @@
 // of the main window's size, made with the same application set-up as the
 // program, so that what trelvane costs beyond it is its own.
 
-#include "bench/support/MainWindowGeometry.h"
+#include "tests/support/WindowTable.h"
 #include "platform/process/Application.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@ int main(int, char** argv)
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
-    window.resize(MainWindowGeometry::clientSize());
+    window.resize(WindowTable::clientSize());
     window.show();
     return application.exec();
 }

@@ -2,7 +2,7 @@
 #include "bench/bare/redraw/RedrawingWindow.h"
 
 #include "bench/bare/redraw/AlternatingPicture.h"
-#include "bench/support/MainWindowGeometry.h"
+#include "tests/support/WindowTable.h"
 
 #include <QMouseEvent>
 
@@ -15,8 +15,8 @@ constexpr int IntervalMs = 10;
 RedrawingWindow::RedrawingWindow() : m_picture(new AlternatingPicture(this))
 {
     setWindowTitle(QStringLiteral("Bare window redrawing"));
-    resize(MainWindowGeometry::clientSize());
-    m_picture->move(MainWindowGeometry::frameDisplay().topLeft());
+    resize(WindowTable::clientSize());
+    m_picture->move(WindowTable::frameDisplay().topLeft());
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(IntervalMs);
     connect(&m_timer, &QTimer::timeout, m_picture, &AlternatingPicture::showOther);
