@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/startup/MapWatch.h"
 
-#include "tests/support/XcbConnection.h"
 #include "platform/windowsystem/XcbAtom.h"
+#include "tests/support/XcbConnection.h"
 
 #include <cstdlib>
 #include <memory>
