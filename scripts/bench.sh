@@ -60,9 +60,10 @@ run_on_display() {
 # start_screen <size> [dpi]: a display of its own with a black root (-br),
 # which is how the start-up watcher tells a painted window from a merely
 # mapped one; no window manager yet, so top-level windows are children of
-# the root. A dpi goes into the root's resources as a desktop sets it.
+# the root. A dpi goes into the root's resources as a desktop sets it, kept
+# while no client is connected (-noreset).
 start_screen() {
-    start_xvfb_display "$work" -br -screen 0 "$1x24"
+    start_xvfb_display "$work" -br -noreset -screen 0 "$1x24"
     echo "bench: Xvfb on $xvfb_display, $1${2:+ at $2 dpi}" >&2
     if [[ -n ${2:-} ]]; then
         run_on_display "$build_dir/tests/support/x11-set-resources" "Xft.dpi:	$2

@@ -3,13 +3,13 @@
 #include "tests/support/ProgramWindow.h"
 #include "tests/support/WindowLayout.h"
 #include "tests/support/WindowTestMain.h"
+#include "tests/support/WinePrefix.h"
 #include "tests/support/XvfbDisplay.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -55,73 +55,6 @@ QStringList launchers()
     return {Wine};
 #endif
 }
-
-// The run's prefix, copied for this test alone: its wineserver is ended
-// after every case, so that nothing (a key held down, a desktop of another
-// display, a DPI setting) carries over to the next, and tests that run
-// beside it in the run's prefix are not touched.
-class WinePrefix
-{
-public:
-    bool copyFrom(const QString& prefix)
-    {
-        m_path = m_folder.filePath(QStringLiteral("prefix"));
-        QProcess copy;
-        copy.start(QStringLiteral("cp"), {QStringLiteral("-a"), prefix, m_path});
-        return copy.waitForFinished(120000) && copy.exitCode() == 0;
-    }
-
-    bool isMade() const { return !m_path.isEmpty(); }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("WINEPREFIX"), m_path);
-        environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
-        environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
-        return environment;
-    }
-
-    // Runs a Wine command (wine reg ..., wineboot ..., wineserver ...) on
-    // `display` to its end: whether it succeeded.
-    bool run(const XvfbDisplay& display, const QStringList& command, int timeoutMs = 30000) const
-    {
-        QProcess process;
-        QProcessEnvironment environment = display.environment();
-        const QProcessEnvironment wine = this->environment();
-        for (const QString& key : wine.keys())
-            environment.insert(key, wine.value(key));
-        process.setProcessEnvironment(environment);
-        process.start(command.value(0), command.mid(1));
-        if (!process.waitForFinished(timeoutMs)) {
-            process.kill();
-            process.waitForFinished();
-            return false;
-        }
-        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    }
-
-    void endServer(const XvfbDisplay& display) const
-    {
-        if (!isMade())
-            return;
-        run(display, {QStringLiteral("wineserver"), QStringLiteral("-k")});
-        run(display, {QStringLiteral("wineserver"), QStringLiteral("-w")});
-    }
-
-    bool setLogPixels(const XvfbDisplay& display, int dpi) const
-    {
-        return run(display,
-                   {QStringLiteral("wine"), QStringLiteral("reg"), QStringLiteral("add"),
-                    QStringLiteral("HKCU\\Control Panel\\Desktop"), QStringLiteral("/v"),
-                    QStringLiteral("LogPixels"), QStringLiteral("/t"), QStringLiteral("REG_DWORD"),
-                    QStringLiteral("/d"), QString::number(dpi), QStringLiteral("/f")});
-    }
-
-private:
-    QTemporaryDir m_folder;
-    QString m_path;
-};
 
 // A shot whose frame display holds still for longer than `stillMs`, the
 // frame on show then, or -1.

@@ -69,12 +69,17 @@ public:
         return environment;
     }
 
-    // As run(), on any X display: one of this class or another's (Xwayland).
+    // As run(), on any X display: one of this class or another's (Xwayland),
+    // `extra` added to the display's environment (a Wine prefix's, say).
     static QByteArray runOn(const QString& display, const QString& program,
-                            const QStringList& arguments, int timeoutMs = 10000)
+                            const QStringList& arguments, int timeoutMs = 10000,
+                            const QProcessEnvironment& extra = {})
     {
         QProcess process;
-        process.setProcessEnvironment(environmentOf(display));
+        QProcessEnvironment environment = environmentOf(display);
+        for (const QString& key : extra.keys())
+            environment.insert(key, extra.value(key));
+        process.setProcessEnvironment(environment);
         process.start(program, arguments);
         if (!process.waitForFinished(timeoutMs)) {
             process.kill();
