@@ -52,12 +52,6 @@ QPoint onScreen(QPoint at)
     return at * scale;
 }
 
-// How a row names the screen it was measured on.
-std::string atScale()
-{
-    return scale == 1 ? std::string() : TableRow::format(", at scale %d", scale);
-}
-
 struct Run
 {
     double ownPercent = 0;
@@ -254,7 +248,8 @@ int main(int argc, char** argv)
         TableRow::print(
             TableRow::format("CPU while playing at 10 ms: the program under a window manager, "
                              "clicked through XTest, %lld s each, median (range) of %d runs%s",
-                             static_cast<long long>(Measured.count()), runs, atScale().c_str()),
+                             static_cast<long long>(Measured.count()), runs,
+                             TableRow::atScale(scale).c_str()),
             TableRow::format("%s, X server %s",
                              TableRow::spread(program.own, " % of a core", 2).c_str(),
                              TableRow::spread(program.server, " %", 2).c_str()),
@@ -273,7 +268,7 @@ int main(int argc, char** argv)
                              Goals::PlayingCpuAboveBarePercent));
         TableRow::print(
             TableRow::format("Frames reaching the X server while playing at 10 ms (same runs%s)",
-                             atScale().c_str()),
+                             TableRow::atScale(scale).c_str()),
             TableRow::format("%s frames/s, mean period %s",
                              TableRow::spread(program.rate, "", 1).c_str(),
                              TableRow::spread(program.meanPeriod, " ms", 3).c_str()),

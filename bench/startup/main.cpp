@@ -46,12 +46,6 @@ constexpr auto Apart = 3s;
 // The whole factor the windows are shown at.
 int scale = 1;
 
-// How a row names the screen it was measured on.
-std::string atScale()
-{
-    return scale == 1 ? std::string() : TableRow::format(", at scale %d", scale);
-}
-
 struct Launch
 {
     double mappedMs = 0;
@@ -156,7 +150,7 @@ void printTable(const Series& trelvane, const Series& bare, double framesWrite)
     const double bareMapped = Statistics::median(bare.mappedMs);
     TableRow::print(
         TableRow::format("Start-up, exec to window mapped, median (range) of %d%s", runs,
-                         atScale().c_str()),
+                         TableRow::atScale(scale).c_str()),
         TableRow::spread(trelvane.mappedMs, " ms", 1),
         TableRow::format("bare window %s", TableRow::spread(bare.mappedMs, " ms", 1).c_str()),
         TableRow::format("%+.1f ms beside bare, %.2f x bare (goal: at most %+.0f ms, the "
@@ -167,7 +161,7 @@ void printTable(const Series& trelvane, const Series& bare, double framesWrite)
     const double barePainted = Statistics::median(bare.paintedMs);
     TableRow::print(
         TableRow::format("Start-up, exec to first paint, median (range) of %d%s", runs,
-                         atScale().c_str()),
+                         TableRow::atScale(scale).c_str()),
         TableRow::spread(trelvane.paintedMs, " ms", 1),
         TableRow::format("bare window %s", TableRow::spread(bare.paintedMs, " ms", 1).c_str()),
         TableRow::format("%+.1f ms beside bare, %.2f x bare (goal: at most %+.0f ms)",
@@ -177,7 +171,7 @@ void printTable(const Series& trelvane, const Series& bare, double framesWrite)
     TableRow::print(
         TableRow::format(
             "Peak resident memory, VmHWM 0.5 s after first paint, median (range) of %d%s", runs,
-            atScale().c_str()),
+            TableRow::atScale(scale).c_str()),
         TableRow::spread(trelvane.peakMb, " MB", 1),
         TableRow::format("bare window %s", TableRow::spread(bare.peakMb, " MB", 1).c_str()),
         TableRow::format(
