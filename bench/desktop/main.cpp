@@ -20,7 +20,6 @@
 #include "bench/support/ProcessCpu.h"
 #include "bench/support/Statistics.h"
 #include "bench/support/TableRow.h"
-#include "core/FrameSize.h"
 #include "tests/support/SpawnedProgram.h"
 #include "tests/support/WindowTable.h"
 
@@ -168,6 +167,19 @@ Run measureOnce(DesktopSession& desktop, const std::string& program, pid_t serve
     return run;
 }
 
+// A run, made again once when its clicks did not start playing (on a loaded
+// machine XTest clicks are lost at times); the second failure ends the bench.
+Run measureTwice(DesktopSession& desktop, const std::string& program, pid_t server,
+                 const StartPlaying& startPlaying)
+{
+    try {
+        return measureOnce(desktop, program, server, startPlaying);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "desktop: %s; the run is made again\n", error.what());
+    }
+    return measureOnce(desktop, program, server, startPlaying);
+}
+
 // The runs of one program, figure by figure.
 struct Series
 {
@@ -228,12 +240,12 @@ int main(int argc, char** argv)
             // Alternated, and in alternating order, so that a change in the
             // machine's load falls on both alike.
             const auto runProgram = [&] {
-                const Run run = measureOnce(desktop, trelvane, server, playTrelvane);
+                const Run run = measureTwice(desktop, trelvane, server, playTrelvane);
                 report("program", run);
                 program.add(run);
             };
             const auto runReference = [&] {
-                const Run run = measureOnce(desktop, bare, server, startBareRedrawing);
+                const Run run = measureTwice(desktop, bare, server, startBareRedrawing);
                 report("bare window", run);
                 reference.add(run);
             };
@@ -255,7 +267,8 @@ int main(int argc, char** argv)
                              TableRow::spread(program.server, " %", 2).c_str()),
             TableRow::format("bare window redrawing %dx%d every 10 ms, run for run beside it: "
                              "%s, X server %s",
-                             FrameSize::Width * scale, FrameSize::Height * scale,
+                             WindowTable::frameDisplay().width() * scale,
+                             WindowTable::frameDisplay().height() * scale,
                              TableRow::spread(reference.own, " %", 2).c_str(),
                              TableRow::spread(reference.server, " %", 2).c_str()),
             TableRow::format("program %+.2f %% of a core, X server %+.2f %% beside the bare "
