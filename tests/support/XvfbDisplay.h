@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tests/support/EndProcess.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
@@ -35,13 +37,7 @@ public:
             m_display = QLatin1Char(':') + number;
     }
 
-    ~XvfbDisplay()
-    {
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000))
-            m_server.kill();
-        m_server.waitForFinished(2000);
-    }
+    ~XvfbDisplay() { endProcess(m_server, 5000); }
 
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
