@@ -27,20 +27,20 @@ measure() { # <program pid> <server pid>: percent of a core, program then server
     echo "$(((p1 - p0) * 1000 / ticks / span)) $(((s1 - s0) * 1000 / ticks / span))"
 }
 
+# shellcheck source=tests/support/xvfb-display.sh
+source "$(dirname "$0")/../tests/support/xvfb-display.sh"
 runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
+trap 'stop_xvfb_display; rm -rf "$runtime"' EXIT
 results_x=() results_w=()
 for ((run = 1; run <= runs; run++)); do
     # X11 under Xvfb.
-    exec {fd}< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-    read -r _ xvfb <&"$fd"
-    read -r number <&"$fd"
-    DISPLAY=":$number" QT_QPA_PLATFORM=xcb "$seams" playing 2>/dev/null &
+    start_xvfb_display "$runtime"
+    DISPLAY=$xvfb_display QT_QPA_PLATFORM=xcb "$seams" playing 2>/dev/null &
     program=$!
-    x=$(measure "$program" "$xvfb")
-    kill "$program" "$xvfb" 2>/dev/null || true
+    x=$(measure "$program" "$xvfb_display_pid")
+    kill "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
-    exec {fd}<&-
+    stop_xvfb_display
 
     # Native Wayland under a headless weston.
     XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman \

@@ -2,10 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the bench preset and prints the benchmark table (Markdown) on
 # standard output; progress and per-run figures go to standard error. Starts
-# its own Xvfb on a free display. See bench/README.md for what each row means.
+# its own Xvfb on a free display
+# (tests/support/xvfb-display.sh). See bench/README.md for what each row means.
 # With --readme the table also replaces the figures in bench/README.md.
 #
 #   scripts/bench.sh [--readme] [> table.md]
+#
+# The start-up and desktop rows are measured on a screen at scale 1 and
+# again on one at scale 2 (2560x1600 at 192 dpi).
 #
 # TRELVANE_BENCH_RUNS (default 9, the start-up and decode runs) changes the
 # number of runs. Git is optional: without it the build is named by the
@@ -37,33 +41,70 @@ if [[ ! -x $bench/trelvane-bench-startup ]]; then
     exit 1
 fi
 
-# A black root (-br) is how the start-up watcher tells a painted window from
-# a merely mapped one; no window manager, so top-level windows are children
-# of the root.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -br -nolisten tcp -screen 0 1280x1024x24 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file" "${table:-}"' EXIT
-for _ in $(seq 100); do
-    [[ -s $display_file ]] && break
-    sleep 0.1
-done
-if [[ ! -s $display_file ]]; then
-    echo "bench: Xvfb did not start" >&2
+if [[ ! -x $build_dir/tests/support/x11-set-resources ]]; then
+    echo "bench: x11-set-resources was not built; libxcb1-dev is missing" >&2
     exit 1
 fi
-display=":$(head -n 1 "$display_file")"
-echo "bench: Xvfb on $display" >&2
+
+# shellcheck source=tests/support/xvfb-display.sh
+source tests/support/xvfb-display.sh
+work=$(mktemp -d)
+wm_pid=
+trap 'kill "$wm_pid" 2>/dev/null || true; stop_xvfb_display; rm -rf "$work"' EXIT
 
 # Qt must take the X display, whatever the caller's session uses.
 run_on_display() {
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$display" "$@"
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$xvfb_display" "$@"
+}
+
+# start_screen <size> [dpi]: a display of its own with a black root (-br),
+# which is how the start-up watcher tells a painted window from a merely
+# mapped one; no window manager yet, so top-level windows are children of
+# the root. A dpi goes into the root's resources as a desktop sets it, kept
+# while no client is connected (-noreset).
+start_screen() {
+    start_xvfb_display "$work" -br -noreset -screen 0 "$1x24"
+    echo "bench: Xvfb on $xvfb_display, $1${2:+ at $2 dpi}" >&2
+    if [[ -n ${2:-} ]]; then
+        run_on_display "$build_dir/tests/support/x11-set-resources" "Xft.dpi:	$2
+"
+    fi
+}
+
+stop_screen() {
+    if [[ -n $wm_pid ]]; then
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+        wm_pid=
+    fi
+    stop_xvfb_display
+}
+
+# From here on a window manager runs, as on a desktop: the program is
+# clicked and watched as a user would.
+start_window_manager() {
+    if ! command -v openbox >/dev/null; then
+        echo "bench: openbox is missing; the desktop figures are skipped" >&2
+    fi
+    run_on_display openbox >/dev/null 2>&1 &
+    wm_pid=$!
+    sleep 1
+}
+
+desktop_rows() { # <scale>
+    if [[ -x $bench/trelvane-bench-desktop ]]; then
+        run_on_display "$bench/trelvane-bench-desktop" --runs "$desktop_runs" --scale "$1" \
+            --server-pid "$xvfb_display_pid" "$build_dir/app/trelvane" "$bench/trelvane-bench-bare-redraw" \
+            || echo "bench: the desktop benchmark failed (see above)" >&2
+    else
+        echo "bench: trelvane-bench-desktop was not built; libxcb-xtest0-dev or libxcb-damage0-dev is missing" >&2
+    fi
 }
 
 cpu=$(grep -m 1 'model name' /proc/cpuinfo | cut -d : -f 2- | sed 's/^ *//')
 memory=$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)
 # Standard output goes through tee into $table as well, for --readme.
-table=$(mktemp)
+table=$work/table
 exec 4>&1 > >(tee "$table" >&4)
 tee_pid=$!
 echo "Machine: $cpu, $(nproc) cores, $memory RAM, Linux $(uname -r)"
@@ -80,28 +121,25 @@ echo "Load average (1, 5, 15 min) before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 echo
 echo "| Measure | Trelvane | Reference | Result |"
 echo "|---|---|---|---|"
+# Scale 1: a screen of 1280x1024, no dpi set.
+start_screen 1280x1024
 run_on_display "$bench/trelvane-bench-startup" --runs "$runs" \
     "$build_dir/app/trelvane" "$bench/trelvane-bench-bare"
 "$bench/trelvane-bench-decode" --runs "$runs"
 run_on_display bench/startup-phases.sh "$build_dir/app/trelvane" "$bench/trelvane-bench-bare" 7
+start_window_manager
+desktop_rows 1
+run_on_display "$bench/trelvane-bench-playback" --server-pid "$xvfb_display_pid"
+stop_screen
 
-# From here on a window manager runs, as on a desktop: the program is
-# clicked and watched as a user would.
-if ! command -v openbox >/dev/null; then
-    echo "bench: openbox is missing; the desktop figures are skipped" >&2
-fi
-run_on_display openbox >/dev/null 2>&1 &
-wm_pid=$!
-trap 'kill "$wm_pid" 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file" "$table"' EXIT
-sleep 1
-if [[ -x $bench/trelvane-bench-desktop ]]; then
-    run_on_display "$bench/trelvane-bench-desktop" --runs "$desktop_runs" \
-        --server-pid "$xvfb_pid" "$build_dir/app/trelvane" "$bench/trelvane-bench-bare-redraw" \
-        || echo "bench: the desktop benchmark failed (see above)" >&2
-else
-    echo "bench: trelvane-bench-desktop was not built; libxcb-xtest0-dev or libxcb-damage0-dev is missing" >&2
-fi
-run_on_display "$bench/trelvane-bench-playback" --server-pid "$xvfb_pid"
+# Scale 2: a screen of 2560x1600 at 192 dpi, on which the program and the
+# bare windows come out at twice their size (the frame shown at 576x576).
+start_screen 2560x1600 192
+run_on_display "$bench/trelvane-bench-startup" --runs "$runs" --scale 2 \
+    "$build_dir/app/trelvane" "$bench/trelvane-bench-bare"
+start_window_manager
+desktop_rows 2
+stop_screen
 echo
 echo "Load average (1, 5, 15 min) after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 

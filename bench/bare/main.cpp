@@ -3,8 +3,9 @@
 // of the main window's size, made with the same application set-up as the
 // program, so that what trelvane costs beyond it is its own.
 
-#include "bench/support/MainWindowGeometry.h"
+#include "platform/look/ScalePolicy.h"
 #include "platform/process/Application.h"
+#include "tests/support/WindowTable.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -18,7 +19,10 @@ int main(int, char** argv)
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
-    window.resize(MainWindowGeometry::clientSize());
+    // As large as the program's window on this screen, at the whole factor
+    // that it takes there.
+    window.resize(WindowTable::clientSize()
+                  * ScalePolicy::choose(window.screen(), WindowTable::clientSize()));
     window.show();
     return application.exec();
 }

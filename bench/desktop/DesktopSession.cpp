@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/desktop/DesktopSession.h"
 
-#include "bench/support/XcbDisplay.h"
 #include "platform/windowsystem/XcbAtom.h"
+#include "tests/support/XcbConnection.h"
 
 #include <cstdlib>
 #include <memory>
@@ -15,8 +15,8 @@
 
 namespace {
 
-using XcbDisplay::own;
-using XcbDisplay::Owned;
+using XcbConnection::own;
+using XcbConnection::Owned;
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
@@ -30,7 +30,7 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 
 DesktopSession::DesktopSession()
 {
-    const XcbDisplay::Connection display = XcbDisplay::connect();
+    const XcbConnection::Connection display = XcbConnection::connect();
     m_connection = display.connection;
     m_root = display.root;
     m_pidAtom = atom(m_connection, "_NET_WM_PID");
@@ -148,7 +148,7 @@ void DesktopSession::stopWatching()
 
 long DesktopSession::windowPid(xcb_window_t window)
 {
-    return XcbDisplay::windowPid(m_connection, m_pidAtom, window);
+    return XcbConnection::windowPid(m_connection, m_pidAtom, window);
 }
 
 bool DesktopSession::isViewable(xcb_window_t window)

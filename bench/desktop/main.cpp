@@ -8,15 +8,20 @@
 // window that redraws a 288 x 288 picture at the frame display's place every
 // 10 ms once it is clicked.
 //
-//   trelvane-bench-desktop [--runs N] --server-pid PID <trelvane> <redrawing bare window>
+// With --scale 2 the screen is one on which both windows come out at twice
+// their size (Xft.dpi 192 on 2560x1600), and the clicks and the watched
+// frame display are where they then are.
+//
+//   trelvane-bench-desktop [--runs N] [--scale F] --server-pid PID <trelvane> <redrawing bare
+//   window>
 
 #include "bench/desktop/DesktopSession.h"
-#include "bench/startup/ChildProcess.h"
 #include "bench/support/Goals.h"
-#include "bench/support/MainWindowGeometry.h"
 #include "bench/support/ProcessCpu.h"
 #include "bench/support/Statistics.h"
 #include "bench/support/TableRow.h"
+#include "tests/support/SpawnedProgram.h"
+#include "tests/support/WindowTable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -32,13 +37,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Where the window's controls are, in client pixels (the layout of the main
-// window at scale 1): the middle of each.
-constexpr QPoint Ground{60, 400};
 // From the 500 ms the window starts with down to 10 ms.
 constexpr int FasterClicks = 49;
 constexpr auto Measured = 5s;
 constexpr auto Idle = 3s;
+
+// The whole factor the windows are shown at; places from the window table
+// are at 1.
+int scale = 1;
+
+QPoint onScreen(QPoint at)
+{
+    return at * scale;
+}
 
 struct Run
 {
@@ -72,7 +83,8 @@ template <typename Work> CpuSpan cpuDuring(pid_t own, pid_t server, Work&& work)
 // lost, it is repeated; false when three were not enough.
 bool clickUntilFramesCome(DesktopSession& desktop, xcb_window_t window, QPoint spot)
 {
-    const QRect frame = MainWindowGeometry::frameDisplay();
+    const QRect frame(onScreen(WindowTable::frameDisplay().topLeft()),
+                      WindowTable::frameDisplay().size() * scale);
     desktop.watchDrawing(
         window,
         {static_cast<std::int16_t>(frame.x()), static_cast<std::int16_t>(frame.y()),
@@ -89,7 +101,8 @@ bool clickUntilFramesCome(DesktopSession& desktop, xcb_window_t window, QPoint s
 // it, so it goes to the empty ground of the window, in either program.
 void focusByClick(DesktopSession& desktop, xcb_window_t window)
 {
-    desktop.click(window, Ground.x(), Ground.y());
+    const QPoint ground = onScreen(WindowTable::ground());
+    desktop.click(window, ground.x(), ground.y());
     std::this_thread::sleep_for(100ms);
 }
 
@@ -98,25 +111,24 @@ bool playTrelvane(DesktopSession& desktop, xcb_window_t window)
 {
     focusByClick(desktop, window);
     // BMinus is captioned "+".
-    const QPoint faster = MainWindowGeometry::rectOf("BMinus").center();
+    const QPoint faster = onScreen(WindowTable::rectOf("BMinus").center());
     for (int i = 0; i < FasterClicks; ++i) {
         desktop.click(window, faster.x(), faster.y());
         // Apart enough that no two clicks make a double click's timing
         // matter; the button reacts to each press and release either way.
         std::this_thread::sleep_for(5ms);
     }
-    // The box sits at the left of the check box, the caption right of it.
-    const QPoint repeat = MainWindowGeometry::rectOf("CheckBoxRepeat").topLeft() + QPoint(7, 8);
+    const QPoint repeat = onScreen(WindowTable::repeatBox());
     desktop.click(window, repeat.x(), repeat.y());
     // Path 1 has 67 frames: more than 100 in 1.5 s means Repeat is on too.
-    return clickUntilFramesCome(desktop, window, MainWindowGeometry::rectOf("BPlay").center());
+    return clickUntilFramesCome(desktop, window, onScreen(WindowTable::rectOf("BPlay").center()));
 }
 
 // The bare window redraws from the first click into it that it receives.
 bool startBareRedrawing(DesktopSession& desktop, xcb_window_t window)
 {
     focusByClick(desktop, window);
-    return clickUntilFramesCome(desktop, window, Ground);
+    return clickUntilFramesCome(desktop, window, onScreen(WindowTable::ground()));
 }
 
 using StartPlaying = std::function<bool(DesktopSession&, xcb_window_t)>;
@@ -124,7 +136,7 @@ using StartPlaying = std::function<bool(DesktopSession&, xcb_window_t)>;
 Run measureOnce(DesktopSession& desktop, const std::string& program, pid_t server,
                 const StartPlaying& startPlaying)
 {
-    ChildProcess child(program);
+    SpawnedProgram child(program);
     const auto window = desktop.waitForClient(child.pid(), 30s);
     if (!window)
         throw std::runtime_error(program + " showed no managed window within 30 s");
@@ -153,6 +165,19 @@ Run measureOnce(DesktopSession& desktop, const std::string& program, pid_t serve
     run.meanPeriodMs = Statistics::mean(periods);
     run.p99DeviationMs = Statistics::percentile(deviations, 99);
     return run;
+}
+
+// A run, made again once when its clicks did not start playing (on a loaded
+// machine XTest clicks are lost at times); the second failure ends the bench.
+Run measureTwice(DesktopSession& desktop, const std::string& program, pid_t server,
+                 const StartPlaying& startPlaying)
+{
+    try {
+        return measureOnce(desktop, program, server, startPlaying);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "desktop: %s; the run is made again\n", error.what());
+    }
+    return measureOnce(desktop, program, server, startPlaying);
 }
 
 // The runs of one program, figure by figure.
@@ -191,14 +216,17 @@ int main(int argc, char** argv)
         const std::string argument = argv[i];
         if (argument == "--runs" && i + 1 < argc)
             runs = std::atoi(argv[++i]);
+        else if (argument == "--scale" && i + 1 < argc)
+            scale = std::atoi(argv[++i]);
         else if (argument == "--server-pid" && i + 1 < argc)
             server = static_cast<pid_t>(std::atol(argv[++i]));
         else
             programs.push_back(argument);
     }
-    if (programs.size() != 2 || runs < 1 || server <= 0) {
+    if (programs.size() != 2 || runs < 1 || scale < 1 || server <= 0) {
         std::fprintf(stderr,
-                     "usage: %s [--runs N] --server-pid PID <trelvane> <redrawing bare window>\n",
+                     "usage: %s [--runs N] [--scale F] --server-pid PID <trelvane> <redrawing "
+                     "bare window>\n",
                      argv[0]);
         return 2;
     }
@@ -212,12 +240,12 @@ int main(int argc, char** argv)
             // Alternated, and in alternating order, so that a change in the
             // machine's load falls on both alike.
             const auto runProgram = [&] {
-                const Run run = measureOnce(desktop, trelvane, server, playTrelvane);
+                const Run run = measureTwice(desktop, trelvane, server, playTrelvane);
                 report("program", run);
                 program.add(run);
             };
             const auto runReference = [&] {
-                const Run run = measureOnce(desktop, bare, server, startBareRedrawing);
+                const Run run = measureTwice(desktop, bare, server, startBareRedrawing);
                 report("bare window", run);
                 reference.add(run);
             };
@@ -231,13 +259,16 @@ int main(int argc, char** argv)
         }
         TableRow::print(
             TableRow::format("CPU while playing at 10 ms: the program under a window manager, "
-                             "clicked through XTest, %lld s each, median (range) of %d runs",
-                             static_cast<long long>(Measured.count()), runs),
+                             "clicked through XTest, %lld s each, median (range) of %d runs%s",
+                             static_cast<long long>(Measured.count()), runs,
+                             TableRow::atScale(scale).c_str()),
             TableRow::format("%s, X server %s",
                              TableRow::spread(program.own, " % of a core", 2).c_str(),
                              TableRow::spread(program.server, " %", 2).c_str()),
-            TableRow::format("bare window redrawing 288x288 every 10 ms, run for run beside it: "
+            TableRow::format("bare window redrawing %dx%d every 10 ms, run for run beside it: "
                              "%s, X server %s",
+                             WindowTable::frameDisplay().width() * scale,
+                             WindowTable::frameDisplay().height() * scale,
                              TableRow::spread(reference.own, " %", 2).c_str(),
                              TableRow::spread(reference.server, " %", 2).c_str()),
             TableRow::format("program %+.2f %% of a core, X server %+.2f %% beside the bare "
@@ -249,7 +280,8 @@ int main(int argc, char** argv)
                              Statistics::median(program.idle), Statistics::median(reference.idle),
                              Goals::PlayingCpuAboveBarePercent));
         TableRow::print(
-            TableRow::format("Frames reaching the X server while playing at 10 ms (same runs)"),
+            TableRow::format("Frames reaching the X server while playing at 10 ms (same runs%s)",
+                             TableRow::atScale(scale).c_str()),
             TableRow::format("%s frames/s, mean period %s",
                              TableRow::spread(program.rate, "", 1).c_str(),
                              TableRow::spread(program.meanPeriod, " ms", 3).c_str()),

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/startup/MapWatch.h"
 
-#include "bench/support/XcbDisplay.h"
 #include "platform/windowsystem/XcbAtom.h"
+#include "tests/support/XcbConnection.h"
 
 #include <cstdlib>
 #include <memory>
@@ -12,14 +12,14 @@
 
 namespace {
 
-using XcbDisplay::own;
-using XcbDisplay::Owned;
+using XcbConnection::own;
+using XcbConnection::Owned;
 
 } // namespace
 
 MapWatch::MapWatch()
 {
-    const XcbDisplay::Connection display = XcbDisplay::connect();
+    const XcbConnection::Connection display = XcbConnection::connect();
     m_connection = display.connection;
     m_root = display.root;
 
@@ -101,7 +101,7 @@ bool MapWatch::waitForEvent(Stopwatch::Clock::time_point deadline)
 
 long MapWatch::windowPid(xcb_window_t window)
 {
-    return XcbDisplay::windowPid(m_connection, m_pidAtom, window);
+    return XcbConnection::windowPid(m_connection, m_pidAtom, window);
 }
 
 bool MapWatch::showsAnything(const Mapped& window)

@@ -3,17 +3,20 @@
 // started afresh under the X display in $DISPLAY, which must have a black
 // root and no window manager (scripts/bench.sh starts such an Xvfb).
 //
-//   trelvane-bench-startup [--runs N] <trelvane> <bare window>
+// With --scale 2 the screen is one on which both windows come out at twice
+// their size (Xft.dpi 192 on 2560x1600).
+//
+//   trelvane-bench-startup [--runs N] [--scale F] <trelvane> <bare window>
 
-#include "bench/startup/ChildProcess.h"
 #include "bench/startup/MapWatch.h"
 #include "bench/support/Goals.h"
-#include "bench/support/MainWindowGeometry.h"
 #include "bench/support/Statistics.h"
 #include "bench/support/Stopwatch.h"
 #include "bench/support/TableRow.h"
 #include "core/FrameSize.h"
 #include "core/PointTrack.h"
+#include "tests/support/SpawnedProgram.h"
+#include "tests/support/WindowTable.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +42,9 @@ constexpr auto Settle = 500ms;
 // memory back to its host within about two) it is not, and a start that came
 // straight after another would be measured with memory no user's start gets.
 constexpr auto Apart = 3s;
+
+// The whole factor the windows are shown at.
+int scale = 1;
 
 struct Launch
 {
@@ -71,13 +77,13 @@ Launch launch(MapWatch& watch, const std::string& program)
 {
     std::this_thread::sleep_for(Apart);
     watch.discardPendingEvents();
-    ChildProcess child(program);
+    SpawnedProgram child(program);
     const auto mapped = watch.waitForMap(child.pid(), 30s);
     if (!mapped)
         throw std::runtime_error(program + " mapped no window within 30 s");
     // Both programs open a window of the main window's client size; a window
     // of any other size (an error box, say) means the run failed.
-    if (QSize(mapped->width, mapped->height) != MainWindowGeometry::clientSize())
+    if (QSize(mapped->width, mapped->height) != WindowTable::clientSize() * scale)
         throw std::runtime_error(program + " mapped a window of the wrong size: "
                                  + TableRow::format("%dx%d", mapped->width, mapped->height));
     const auto painted = watch.waitForPaint(*mapped, 10s);
@@ -143,7 +149,8 @@ void printTable(const Series& trelvane, const Series& bare, double framesWrite)
     const double mapped = Statistics::median(trelvane.mappedMs);
     const double bareMapped = Statistics::median(bare.mappedMs);
     TableRow::print(
-        TableRow::format("Start-up, exec to window mapped, median (range) of %d", runs),
+        TableRow::format("Start-up, exec to window mapped, median (range) of %d%s", runs,
+                         TableRow::atScale(scale).c_str()),
         TableRow::spread(trelvane.mappedMs, " ms", 1),
         TableRow::format("bare window %s", TableRow::spread(bare.mappedMs, " ms", 1).c_str()),
         TableRow::format("%+.1f ms beside bare, %.2f x bare (goal: at most %+.0f ms, the "
@@ -153,7 +160,8 @@ void printTable(const Series& trelvane, const Series& bare, double framesWrite)
     const double painted = Statistics::median(trelvane.paintedMs);
     const double barePainted = Statistics::median(bare.paintedMs);
     TableRow::print(
-        TableRow::format("Start-up, exec to first paint, median (range) of %d", runs),
+        TableRow::format("Start-up, exec to first paint, median (range) of %d%s", runs,
+                         TableRow::atScale(scale).c_str()),
         TableRow::spread(trelvane.paintedMs, " ms", 1),
         TableRow::format("bare window %s", TableRow::spread(bare.paintedMs, " ms", 1).c_str()),
         TableRow::format("%+.1f ms beside bare, %.2f x bare (goal: at most %+.0f ms)",
@@ -162,7 +170,8 @@ void printTable(const Series& trelvane, const Series& bare, double framesWrite)
     const double barePeak = Statistics::median(bare.peakMb);
     TableRow::print(
         TableRow::format(
-            "Peak resident memory, VmHWM 0.5 s after first paint, median (range) of %d", runs),
+            "Peak resident memory, VmHWM 0.5 s after first paint, median (range) of %d%s", runs,
+            TableRow::atScale(scale).c_str()),
         TableRow::spread(trelvane.peakMb, " MB", 1),
         TableRow::format("bare window %s", TableRow::spread(bare.peakMb, " MB", 1).c_str()),
         TableRow::format(
@@ -184,11 +193,14 @@ int main(int argc, char** argv)
         const std::string argument = argv[i];
         if (argument == "--runs" && i + 1 < argc)
             runs = std::atoi(argv[++i]);
+        else if (argument == "--scale" && i + 1 < argc)
+            scale = std::atoi(argv[++i]);
         else
             programs.push_back(argument);
     }
-    if (programs.size() != 2 || runs < 1) {
-        std::fprintf(stderr, "usage: %s [--runs N] <trelvane> <bare window>\n", argv[0]);
+    if (programs.size() != 2 || runs < 1 || scale < 1) {
+        std::fprintf(stderr, "usage: %s [--runs N] [--scale F] <trelvane> <bare window>\n",
+                     argv[0]);
         return 2;
     }
 

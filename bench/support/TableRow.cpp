@@ -40,4 +40,9 @@ std::string spread(const std::vector<double>& values, const char* unit, int deci
                   least, decimals, Statistics::maximum(values));
 }
 
+std::string atScale(int scale)
+{
+    return scale == 1 ? std::string() : format(", at scale %d", scale);
+}
+
 } // namespace TableRow

@@ -20,4 +20,8 @@ void print(const std::string& measure, const std::string& trelvane, const std::s
 // after the median and `decimals` decimals throughout.
 std::string spread(const std::vector<double>& values, const char* unit, int decimals);
 
+// How a measure names the screen's scale factor: nothing at 1, ", at
+// scale 2" at 2.
+std::string atScale(int scale);
+
 } // namespace TableRow

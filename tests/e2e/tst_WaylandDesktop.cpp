@@ -28,29 +28,6 @@ const WindowLayout& layout()
     return WindowLayout::measured();
 }
 
-QByteArray runOnX(const QString& display, const QString& program, const QStringList& arguments)
-{
-    return XvfbDisplay::runOn(display, program, arguments, 20000);
-}
-
-// The first window on `display` titled `title` that is mapped, or empty.
-QString findXWindow(const QString& display, const QString& title, int timeoutMs = 20000)
-{
-    QString window;
-    const bool found = QTest::qWaitFor(
-        [&] {
-            window = QString::fromLatin1(
-                         runOnX(display, QStringLiteral("xdotool"),
-                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                 QStringLiteral("--name"), QLatin1Char('^') + title + '$'}))
-                         .section(QLatin1Char('\n'), 0, 0)
-                         .trimmed();
-            return !window.isEmpty();
-        },
-        timeoutMs);
-    return found ? window : QString();
-}
-
 // Where `reference` (the program's client area on X11) lies in `shot`,
 // found by the frame display's corners first and then compared in each of
 // `parts` (rectangles of the reference).
@@ -145,7 +122,7 @@ private slots:
         }
         WaylandProgram program(QStringLiteral(TRELVANE_EXECUTABLE), {}, environment);
         if (onX) {
-            QVERIFY(!findXWindow(weston.xDisplay(), Title).isEmpty());
+            QVERIFY(!ProgramWindow::findWindowOn(weston.xDisplay(), Title).isEmpty());
             QVERIFY(!program.toplevel(Title).geometry.isValid());
         } else {
             QVERIFY(program.waitForToplevel(Title));
@@ -161,12 +138,13 @@ private slots:
         QVERIFY2(weston.isRunning(), qPrintable(weston.log()));
         WaylandProgram program(QStringLiteral(TRELVANE_EXECUTABLE), {}, weston.environment({}),
                                false);
-        const QString window = findXWindow(weston.xDisplay(), Title);
+        const QString window = ProgramWindow::findWindowOn(weston.xDisplay(), Title);
         QVERIFY(!window.isEmpty());
         const auto property = [&](const char* name) {
-            return QString::fromLatin1(
-                       runOnX(weston.xDisplay(), QStringLiteral("xprop"),
-                              {QStringLiteral("-id"), window, QString::fromLatin1(name)}))
+            return QString::fromLatin1(XvfbDisplay::runOn(weston.xDisplay(),
+                                                          QStringLiteral("xprop"),
+                                                          {QStringLiteral("-id"), window,
+                                                           QString::fromLatin1(name)}))
                 .trimmed();
         };
         const QString entry = QStringLiteral("\"io.github.trelvane.trelvane\"");
@@ -284,21 +262,11 @@ private slots:
         {
             XvfbDisplay display;
             QVERIFY(display.isRunning());
-            QProcess seams;
-            seams.setProcessEnvironment(display.environment());
-            seams.start(QStringLiteral(TRELVANE_SEAMS), {QStringLiteral("handler-report")});
-            const QString box = findXWindow(display.name(), QStringLiteral("trelvane-seams"));
+            ProgramWindow seams(display, {QStringLiteral(TRELVANE_SEAMS), "handler-report"}, {},
+                                false);
+            const QString box = seams.findWindow(QStringLiteral("trelvane-seams"));
             QVERIFY(!box.isEmpty());
-            const QString info = QString::fromLatin1(
-                runOnX(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-id"), box}));
-            boxSize = {
-                QRegularExpression(QStringLiteral("Width: (\\d+)")).match(info).captured(1).toInt(),
-                QRegularExpression(QStringLiteral("Height: (\\d+)"))
-                    .match(info)
-                    .captured(1)
-                    .toInt()};
-            seams.kill();
-            seams.waitForFinished(5000);
+            boxSize = seams.size(box);
         }
         WestonCompositor weston({QSize(1280, 1024), 1, false, {}});
         QVERIFY2(weston.isRunning(), qPrintable(weston.log()));

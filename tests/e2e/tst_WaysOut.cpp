@@ -153,7 +153,7 @@ private slots:
                                      state == "idle" ? QStringList() : QStringList{state});
         run.start();
         QVERIFY2(!run.findWindow(window).isEmpty(), "the window of this state did not appear");
-        run.signal(signal);
+        QVERIFY2(run.signal(signal), "the program ended before the signal");
         const Ending ending = run.waitForEnd(3000);
         QVERIFY2(ending.ended && ending.normalExit && ending.exitCode == 0,
                  qPrintable(ending.describe()));
@@ -166,10 +166,10 @@ private slots:
         ProgramWindow run = prepared(Seams, {"blocked"});
         run.start();
         QVERIFY(run.process().waitForReadyRead(5000));
-        run.signal(SIGTERM);
+        QVERIFY2(run.signal(SIGTERM), "the program ended before the signal");
         // The first request is kept, not acted on by the signal's default.
         QVERIFY(!run.process().waitForFinished(EndRequests::TakeUpMilliseconds + 200));
-        run.signal(SIGTERM);
+        QVERIFY2(run.signal(SIGTERM), "the program ended on the first signal");
         const Ending ending = run.waitForEnd(2000);
         QVERIFY2(ending.ended && ending.normalExit && ending.exitCode == 0,
                  qPrintable(ending.describe()));
@@ -202,8 +202,9 @@ private slots:
             Ending ending = run.waitForEnd(2500);
             QString how = QStringLiteral("by itself");
             if (!ending.ended) {
-                how = QStringLiteral("on SIGTERM");
-                run.signal(SIGTERM);
+                // One that ends just now, before the signal, ended by itself.
+                how = run.signal(SIGTERM) ? QStringLiteral("on SIGTERM")
+                                          : QStringLiteral("by itself, late");
                 ending = run.waitForEnd(5000);
             }
             qInfo("ulimit -v %lu MB: %s, %s", static_cast<unsigned long>(megabytes),
@@ -384,10 +385,10 @@ private slots:
                 frozen = std::make_unique<ServerFrozen>(server);
             }
             sinceRequest.start();
-            run.signal(SIGTERM);
+            QVERIFY2(run.signal(SIGTERM), "the program ended before the signal");
             if (end == "freeze-then-two-SIGTERMs"
                 && !run.process().waitForFinished(EndRequests::TakeUpMilliseconds + 100))
-                run.signal(SIGTERM);
+                QVERIFY2(run.signal(SIGTERM), "the program ended on the first signal");
         }
         const Ending ending = run.waitForEnd(3000 - int(sinceRequest.elapsed()));
         frozen.reset();
@@ -537,7 +538,7 @@ private slots:
         ProgramWindow run = prepared(Program, {}, environment);
         run.start();
         QVERIFY(!run.findWindow("Trelvane").isEmpty());
-        run.signal(SIGTERM);
+        QVERIFY2(run.signal(SIGTERM), "the program ended before the signal");
         const Ending ending = run.waitForEnd(3000);
         QVERIFY2(endedWith(ending, 0), qPrintable(ending.describe()));
         // The system's temporary folder, whatever the test's own TMPDIR says.

@@ -85,15 +85,11 @@ appstreamcli validate-tree --no-net --strict "$root" >"$work/validate-tree.log" 
 # Runs from the unpacked root ----------------------------------------------
 # A display of its own, on a number the server picks so that parallel runs
 # cannot collide.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-deadline=$((SECONDS + 20))
-until [[ -s $work/display ]]; do
-    kill -0 "$xvfb_pid" 2>/dev/null || { show_log "Xvfb" "$work/xvfb.log"; fail "Xvfb did not start"; }
-    ((SECONDS < deadline)) || fail "Xvfb gave no display number within 20 s"
-    sleep 0.1
-done
-DISPLAY=":$(head -n 1 "$work/display")"
+# shellcheck source=tests/support/xvfb-display.sh
+source "$(dirname "$0")/../support/xvfb-display.sh"
+start_xvfb_display "$work" || { show_log "Xvfb" "$work/xvfb.log"; fail "Xvfb did not start"; }
+xvfb_pid=$xvfb_display_pid
+DISPLAY=$xvfb_display
 export DISPLAY
 
 # A home and runtime folder of its own, so that nothing of the user's

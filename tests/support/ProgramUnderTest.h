@@ -94,7 +94,20 @@ public:
 
     qint64 pid() const { return m_process.processId(); }
     bool running() const { return m_process.state() == QProcess::Running; }
-    void signal(int number) const { ::kill(pid_t(m_process.processId()), number); }
+
+    // Sends `number` to the child, and only to it: false, and nothing sent,
+    // when it never started or has ended. QProcess says 0 for the pid of an
+    // ended child, and kill(0, ...) would reach the whole process group (the
+    // test, CTest and the tests beside it). QProcess reaps the child on this
+    // thread, where its state changes, so a child that it still calls
+    // running has not been reaped and its pid cannot be anyone else's yet.
+    bool signal(int number) const
+    {
+        const qint64 child = m_process.processId();
+        if (m_process.state() != QProcess::Running || child <= 0)
+            return false;
+        return ::kill(pid_t(child), number) == 0;
+    }
     QProcess& process() { return m_process; }
 
     // How it ended, with the lines it wrote to standard error.

@@ -26,7 +26,8 @@ public:
     ProgramWindow(const XvfbDisplay& display, const QStringList& command,
                   const QProcessEnvironment& extra = {}, bool waitForMainWindow = true,
                   int windowTimeoutMs = WindowTimeoutMs)
-        : ProgramUnderTest(command, withExtra(display.environment(), extra)), m_display(display)
+        : ProgramUnderTest(command, withExtra(display.environment(), extra)),
+          m_display(display.name())
     {
         start();
         if (waitForMainWindow)
@@ -49,7 +50,7 @@ public:
         : ProgramUnderTest(command,
                            notStarted.environment.isEmpty() ? display.environment()
                                                             : notStarted.environment),
-          m_display(display)
+          m_display(display.name())
     {}
 
     // The main window, or empty when it did not appear in time.
@@ -61,13 +62,21 @@ public:
     // program starts), so the search is asked again until the time is up.
     QString findWindow(const QString& title, int timeoutMs = WindowTimeoutMs) const
     {
+        return findWindowOn(m_display, title, timeoutMs);
+    }
+
+    // As findWindow(), on any X display: an Xvfb, or a compositor's Xwayland.
+    static QString findWindowOn(const QString& display, const QString& title,
+                                int timeoutMs = WindowTimeoutMs)
+    {
         const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                  QStringLiteral("--name"),
                                  QLatin1Char('^') + QRegularExpression::escape(title) + '$'};
         QString found;
         const bool shown = QTest::qWaitFor(
             [&] {
-                found = QString::fromLatin1(m_display.run(QStringLiteral("xdotool"), search))
+                found = QString::fromLatin1(
+                            XvfbDisplay::runOn(display, QStringLiteral("xdotool"), search))
                             .section(QLatin1Char('\n'), 0, 0)
                             .trimmed();
                 return !found.isEmpty();
@@ -81,9 +90,14 @@ public:
 
     QSize size(const QString& window = {}) const
     {
-        const QString info = QString::fromLatin1(
-            m_display.run(QStringLiteral("xwininfo"),
-                          {QStringLiteral("-id"), window.isEmpty() ? m_window : window}));
+        return sizeOn(m_display, window.isEmpty() ? m_window : window);
+    }
+
+    // The size of window `window` on X display `display`.
+    static QSize sizeOn(const QString& display, const QString& window)
+    {
+        const QString info = QString::fromLatin1(XvfbDisplay::runOn(
+            display, QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}));
         const auto width = QRegularExpression(QStringLiteral("Width: (\\d+)")).match(info);
         const auto height = QRegularExpression(QStringLiteral("Height: (\\d+)")).match(info);
         return {width.captured(1).toInt(), height.captured(1).toInt()};
@@ -91,21 +105,19 @@ public:
 
     QImage screenshot() const
     {
-        const QByteArray png
-            = m_display.run(QStringLiteral("import"),
-                            {QStringLiteral("-window"), m_window, QStringLiteral("png:-")});
+        const QByteArray png = run(QStringLiteral("import"),
+                                   {QStringLiteral("-window"), m_window, QStringLiteral("png:-")});
         return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
     }
 
     // Moves the pointer to `at` in the main window and clicks there.
     bool click(QPoint at, int times = 1) const
     {
-        return !m_display
-                    .run(QStringLiteral("xdotool"),
-                         {QStringLiteral("mousemove"), QStringLiteral("--window"), m_window,
-                          QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                          QStringLiteral("--repeat"), QString::number(times),
-                          QStringLiteral("--delay"), QStringLiteral("1"), QStringLiteral("1")})
+        return !run(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QStringLiteral("--window"), m_window,
+                     QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                     QStringLiteral("--repeat"), QString::number(times), QStringLiteral("--delay"),
+                     QStringLiteral("1"), QStringLiteral("1")})
                     .isNull();
     }
 
@@ -123,7 +135,7 @@ public:
                                                   QStringLiteral("--delay"),
                                                   QStringLiteral("50")}
             + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        return !m_display.run(QStringLiteral("xdotool"), arguments).isNull();
+        return !run(QStringLiteral("xdotool"), arguments).isNull();
     }
 
     // What a failed wait for a window reports: whether the program still
@@ -147,6 +159,11 @@ private:
         return environment;
     }
 
-    const XvfbDisplay& m_display;
+    QByteArray run(const QString& program, const QStringList& arguments) const
+    {
+        return XvfbDisplay::runOn(m_display, program, arguments);
+    }
+
+    QString m_display;
     QString m_window;
 };

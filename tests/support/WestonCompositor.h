@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tests/support/EndProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -79,13 +81,7 @@ public:
             30000);
     }
 
-    ~WestonCompositor()
-    {
-        m_server.terminate();
-        if (!m_server.waitForFinished(10000))
-            m_server.kill();
-        m_server.waitForFinished(2000);
-    }
+    ~WestonCompositor() { endProcess(m_server, 10000); }
 
     WestonCompositor(const WestonCompositor&) = delete;
     WestonCompositor& operator=(const WestonCompositor&) = delete;

@@ -13,6 +13,7 @@
 #include "tests/support/ActiveWindow.h"
 #include "tests/support/NearestStretch.h"
 #include "tests/support/PictureCompare.h"
+#include "tests/support/WindowTable.h"
 
 #include <QApplication>
 #include <QImage>
@@ -76,8 +77,7 @@ private:
         layout.slower = inWindow(form.BPlus).center();
         layout.faster = inWindow(form.BMinus).center();
         layout.buttons = inWindow(form.BPlay).united(inWindow(form.BMinus));
-        // The box sits at the left of the check box, the caption right of it.
-        layout.repeat = inWindow(form.CheckBoxRepeat).topLeft() + QPoint(6, 8);
+        layout.repeat = inWindow(form.CheckBoxRepeat).topLeft() + WindowTable::RepeatBoxInCheckBox;
         for (int i = 0; i < 4; ++i)
             layout.pathItems[std::size_t(i)] = inWindow(form.RadioGroup1->item(i)).center();
         // Counted by pressing Tab, as the user will: which controls take the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tests/support/EndProcess.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
@@ -35,13 +37,7 @@ public:
             m_display = QLatin1Char(':') + number;
     }
 
-    ~XvfbDisplay()
-    {
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000))
-            m_server.kill();
-        m_server.waitForFinished(2000);
-    }
+    ~XvfbDisplay() { endProcess(m_server, 5000); }
 
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
@@ -69,12 +65,17 @@ public:
         return environment;
     }
 
-    // As run(), on any X display: one of this class or another's (Xwayland).
+    // As run(), on any X display: one of this class or another's (Xwayland),
+    // `extra` added to the display's environment (a Wine prefix's, say).
     static QByteArray runOn(const QString& display, const QString& program,
-                            const QStringList& arguments, int timeoutMs = 10000)
+                            const QStringList& arguments, int timeoutMs = 10000,
+                            const QProcessEnvironment& extra = {})
     {
         QProcess process;
-        process.setProcessEnvironment(environmentOf(display));
+        QProcessEnvironment environment = environmentOf(display);
+        for (const QString& key : extra.keys())
+            environment.insert(key, extra.value(key));
+        process.setProcessEnvironment(environment);
         process.start(program, arguments);
         if (!process.waitForFinished(timeoutMs)) {
             process.kill();

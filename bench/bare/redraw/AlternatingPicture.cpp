@@ -7,9 +7,9 @@ namespace {
 
 // A picture with some structure, so that nothing downstream can take it for
 // a flat colour.
-QImage patternPicture()
+QImage patternPicture(int side)
 {
-    QImage picture(AlternatingPicture::Side, AlternatingPicture::Side, QImage::Format_RGB32);
+    QImage picture(side, side, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x)
@@ -20,13 +20,13 @@ QImage patternPicture()
 
 } // namespace
 
-AlternatingPicture::AlternatingPicture(QWidget* parent) : QWidget(parent)
+AlternatingPicture::AlternatingPicture(QWidget* parent, int side) : QWidget(parent)
 {
-    setFixedSize(Side, Side);
+    setFixedSize(side, side);
     // Every pixel is painted, so nothing behind it needs painting first; the
     // program's frame display is opaque in the same way.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_pictures[0] = patternPicture();
+    m_pictures[0] = patternPicture(side);
     m_pictures[1] = m_pictures[0];
     m_pictures[1].invertPixels();
 }

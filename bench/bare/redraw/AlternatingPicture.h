@@ -7,7 +7,8 @@
 #include <array>
 #include <cstddef>
 
-// The least a frame display can do: an opaque 288 x 288 widget that paints
+// The least a frame display can do: an opaque 288 x 288 widget (at scale 1)
+// that paints
 // one of two ready pictures of its own size 1:1, with no scaling and no
 // conversion, so that what a paint of it costs is the toolkit's alone. The
 // two pictures differ in every pixel, so each paint after showOther() puts
@@ -17,7 +18,9 @@ class AlternatingPicture : public QWidget
 public:
     static constexpr int Side = 288;
 
-    explicit AlternatingPicture(QWidget* parent = nullptr);
+    // `side` is Side times the screen's whole factor: the frame display's
+    // size on that screen.
+    explicit AlternatingPicture(QWidget* parent = nullptr, int side = Side);
 
     // Switches to the other picture and asks for a paint, as a frame change
     // does.

@@ -2,7 +2,8 @@
 #include "bench/bare/redraw/RedrawingWindow.h"
 
 #include "bench/bare/redraw/AlternatingPicture.h"
-#include "bench/support/MainWindowGeometry.h"
+#include "platform/look/ScalePolicy.h"
+#include "tests/support/WindowTable.h"
 
 #include <QMouseEvent>
 
@@ -12,11 +13,15 @@ constexpr int IntervalMs = 10;
 
 } // namespace
 
-RedrawingWindow::RedrawingWindow() : m_picture(new AlternatingPicture(this))
+RedrawingWindow::RedrawingWindow()
 {
+    // At the whole factor the program's window takes on this screen, the
+    // picture as large as the frame display is there.
+    const int scale = ScalePolicy::choose(screen(), WindowTable::clientSize());
+    m_picture = new AlternatingPicture(this, AlternatingPicture::Side * scale);
     setWindowTitle(QStringLiteral("Bare window redrawing"));
-    resize(MainWindowGeometry::clientSize());
-    m_picture->move(MainWindowGeometry::frameDisplay().topLeft());
+    resize(WindowTable::clientSize() * scale);
+    m_picture->move(WindowTable::frameDisplay().topLeft() * scale);
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(IntervalMs);
     connect(&m_timer, &QTimer::timeout, m_picture, &AlternatingPicture::showOther);

@@ -11,7 +11,7 @@
 // that free themselves, and the connection to the display in $DISPLAY with
 // the root window of its screen. Header only, so that only the programs that
 // link xcb include it.
-namespace XcbDisplay {
+namespace XcbConnection {
 
 template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -53,4 +53,4 @@ inline long windowPid(xcb_connection_t* connection, xcb_atom_t pidAtom, xcb_wind
     return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
 }
 
-} // namespace XcbDisplay
+} // namespace XcbConnection

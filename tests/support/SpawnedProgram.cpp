@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bench/startup/ChildProcess.h"
+#include "tests/support/SpawnedProgram.h"
 
 #include <cerrno>
 #include <csignal>
@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-ChildProcess::ChildProcess(const std::string& program)
+SpawnedProgram::SpawnedProgram(const std::string& program)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -21,20 +21,20 @@ ChildProcess::ChildProcess(const std::string& program)
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
-    m_started = Stopwatch::Clock::now();
+    m_started = std::chrono::steady_clock::now();
     const int error = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
         throw std::runtime_error("cannot start " + program + ": " + std::strerror(error));
 }
 
-ChildProcess::~ChildProcess()
+SpawnedProgram::~SpawnedProgram()
 {
     if (m_pid > 0)
         stop();
 }
 
-long ChildProcess::statusKb(const std::string& field) const
+long SpawnedProgram::statusKb(const std::string& field) const
 {
     std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
     const std::string wanted = field + ':';
@@ -50,7 +50,7 @@ long ChildProcess::statusKb(const std::string& field) const
     return -1;
 }
 
-long ChildProcess::stop()
+long SpawnedProgram::stop()
 {
     if (m_pid <= 0)
         return -1;
