@@ -46,9 +46,16 @@ unzip -l "$zip"
 notices=$stage/THIRD-PARTY-NOTICES.txt
 for needle in "GNU LESSER GENERAL PUBLIC LICENSE" "src/3rdparty/zlib" "src/3rdparty/libpng" \
     "src/3rdparty/freetype" "Portions of this software are copyright" "src/3rdparty/harfbuzz-ng" \
-    "src/3rdparty/pcre2" "src/3rdparty/double-conversion" "src/3rdparty/md4c" "qt6-base_"; do
+    "src/3rdparty/pcre2" "src/3rdparty/double-conversion" "src/3rdparty/md4c" "qt6-base_" \
+    "winpthreads (MinGW-w64" "Copyright (c) 2011-2016 mingw-w64 project" "Lockless Inc." \
+    "Upstream-Name: mingw-w64" "License: ZPL-2.1" "License: Lucent" \
+    "GCC RUNTIME LIBRARY EXCEPTION" "requirements of the license of GCC."; do
     grep -qF "$needle" "$notices" || fail "THIRD-PARTY-NOTICES.txt lacks '$needle'"
 done
+# GCC's runtime exception covers GCC's runtime libraries, not MinGW-w64's.
+if tr -d '\r' <"$notices" | tr '\n' ' ' | grep -q "runtimes of MinGW-w64 and GCC"; then
+    fail "THIRD-PARTY-NOTICES.txt puts MinGW-w64's runtime under GCC's runtime exception"
+fi
 grep -qF "GNU GENERAL PUBLIC LICENSE" "$stage/LICENSE.txt" || fail "LICENSE.txt is not the GPL"
 
 # Text a Windows editor reads right: CRLF line ends throughout, and a
