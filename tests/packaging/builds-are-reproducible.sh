@@ -153,9 +153,14 @@ else
     zip=$(find "$work/one/out" -name '*-windows.zip' -print -quit)
     if [[ -n $zip ]]; then
         dos_date=$(TZ=UTC date -d "@$stamp" '+%Y%m%d.%H%M')
-        other=$(unzip -Z -T "$zip" | awk -v date="$dos_date" 'NF >= 9 && substr($8, 1, 13) != date')
+        # Member lines start with the mode; the seventh field is the date.
+        members=$(unzip -Z -T "$zip" | awk '$1 ~ /^[-d]r/')
+        other=$(awk -v date="$dos_date" 'substr($7, 1, 13) != date' <<<"$members")
         [[ -z $other ]] || fail "members of the zip not dated $date UTC (the changelog's):
 $other"
+        modes=$(awk '!($1 == "drwxr-xr-x" || $1 == "-rw-r--r--" || ($1 == "-rwxr-xr-x" && $NF ~ /\.exe$/))' <<<"$members")
+        [[ -z $modes ]] || fail "members of the zip built under umask 002 have other modes than 0755 and 0644:
+$modes"
     fi
 fi
 
