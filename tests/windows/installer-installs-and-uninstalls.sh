@@ -388,4 +388,15 @@ uninstall_as_listed
 ((code == 0)) || fail "the uninstaller exited with $code"
 wineserver -w
 check_gone "$moved_dir" 'C:\Moved'
+echo "-- uninstall.exe started by hand, without _?="
+# NSIS's stub then hands over to a copy of itself in %TEMP% and ends at
+# once with 0, whatever the outcome; that copy, once it has ended, goes too.
+run "$setup" /S
+((code == 0)) || fail "the installer exited with $code"
+wineserver -w
+check_installed "$default_dir" "$version"
+run "$install_dir/uninstall.exe" /S
+((code == 0)) || fail "the uninstaller exited with $code"
+wineserver -w
+check_gone "$default_dir"
 echo "installer: installed, refused while running, upgraded, refused a downgrade, moved and uninstalled without a trace"
