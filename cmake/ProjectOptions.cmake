@@ -47,7 +47,9 @@ endif()
 
 # One self-contained executable on Windows: the C++ runtime, libgcc and
 # winpthread are linked in, so no DLL has to stand beside it; a release
-# is stripped, as a distribution's packages are.
+# is stripped, as a distribution's packages are. MinGW's ld would write
+# the time of the link into the PE header and the export directory, so
+# that no two links gave the same bytes; Windows reads neither.
 if(MINGW)
-    add_link_options(-static $<$<CONFIG:Release>:-s>)
+    add_link_options(-static $<$<CONFIG:Release>:-s> LINKER:--no-insert-timestamp)
 endif()

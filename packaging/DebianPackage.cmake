@@ -33,4 +33,14 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-comfortaa")
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/out/")
 
+# The same source gives the same package, byte for byte: cpack's folders get
+# fixed modes whatever the umask, and its archives the changelog's date (or
+# the SOURCE_DATE_EPOCH given) instead of the time of the run
+# (CPackProjectConfig.cmake, read by cpack itself); the ar members' modes are
+# mended once the package is made (FixArchiveModes.cmake).
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+configure_file(CPackProjectConfig.cmake.in "${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake" @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_SOURCE_DIR}/FixArchiveModes.cmake")
+
 include(CPack)

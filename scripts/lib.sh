@@ -3,7 +3,9 @@
 # Sourced by the scripts: what more than one of them needs.
 
 # The folder that keeps what is slow to make again (Qt for Windows and its
-# source); the packaging of the Windows build reads the same rule.
+# source). This is the one place the rule is written: an empty variable
+# counts as unset. The Windows packaging finds the folder beside the Qt it
+# links (<cache>/<slot>/prefix) rather than working it out again.
 trelvane_cache_dir() {
     echo "${TRELVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/trelvane}"
 }

@@ -5,11 +5,21 @@
 #
 #   cmake -DQT_SOURCE=<qtbase folder or tarball> -DQT_VERSION=<x.y.z>
 #         -DTRELVANE_VERSION=<x.y.z> -DREPOSITORY_URL=<url>
+#         -DMINGW_COPYRIGHT=<file> -DMINGW_VERSION=<version>
+#         -DGCC_COPYRIGHT=<file> -DGCC_VERSION=<version>
 #         -DWORK_DIR=<scratch folder> -DOUTPUT=<file> -P ThirdPartyNotices.cmake
 #
 # Only the licence files are taken out of a tarball, not the 46 MB tree.
+# Besides Qt, the link (its map and x86_64-w64-mingw32-objdump -p: only
+# Windows' own DLLs are imported) takes in MinGW-w64's runtime (crt2.o,
+# libmingw32, libmingwex with gdtoa's number conversions, libmsvcrt's
+# static parts), its winpthreads (libpthread, the posix thread model) and
+# GCC's runtime libraries (libgcc, libgcc_eh, libstdc++); their notices come
+# from the copyright files of Debian's packages that the build used
+# (mingw-w64-x86-64-dev and gcc-mingw-w64-base).
 
-foreach(variable IN ITEMS QT_SOURCE QT_VERSION TRELVANE_VERSION REPOSITORY_URL WORK_DIR OUTPUT)
+foreach(variable IN ITEMS QT_SOURCE QT_VERSION TRELVANE_VERSION REPOSITORY_URL MINGW_COPYRIGHT
+                          MINGW_VERSION GCC_COPYRIGHT GCC_VERSION WORK_DIR OUTPUT)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "ThirdPartyNotices.cmake: ${variable} is not set")
     endif()
@@ -40,6 +50,13 @@ foreach(library IN LISTS libraries)
     foreach(file IN LISTS ${library}_files)
         list(APPEND wanted src/3rdparty/${library}/${file})
     endforeach()
+endforeach()
+
+foreach(file IN ITEMS "${MINGW_COPYRIGHT}" "${GCC_COPYRIGHT}")
+    if(NOT EXISTS "${file}")
+        message(FATAL_ERROR "${file} is missing: the notices of MinGW-w64's and GCC's runtime are "
+                            "taken from it (packages mingw-w64-x86-64-dev and gcc-mingw-w64-base)")
+    endif()
 endforeach()
 
 if(NOT EXISTS "${QT_SOURCE}")
@@ -98,9 +115,14 @@ ${rule}
 Trelvane.exe is one executable: it is linked statically with Qt ${QT_VERSION} (the
 modules Qt Core, Qt Gui and Qt Widgets, the Windows platform plugin and the
 Windows styles) and with the libraries that Qt bundles and builds into them,
-each listed below with its licence. The C and C++ runtimes of MinGW-w64 and
-GCC are linked in as well; GCC's runtime library exception allows that
-without further terms.
+each listed below with its licence. Linked in as well, each with its notices
+at the end:
+- MinGW-w64's runtime (the start-up code, libmingw32, libmingwex and the
+  static parts of libmsvcrt) and its POSIX threads library, winpthreads;
+- GCC's runtime libraries (libgcc, libgcc_eh and libstdc++), under the GNU
+  General Public License version 3 with the GCC Runtime Library Exception,
+  which allows that without further terms. The exception covers GCC's own
+  runtime libraries only; MinGW-w64's come under their own licences, below.
 
 Trelvane itself is free software under the GNU General Public License,
 version 3 or (at your option) any later version; its text is LICENSE.txt.
@@ -155,6 +177,57 @@ foreach(library IN LISTS libraries)
         append_file("${root}/src/3rdparty/${library}/${file}")
     endforeach()
 endforeach()
+
+# debian_licence(<out> <copyright file> <name>): the text of a stand-alone
+# "License: <name>" paragraph of a Debian copyright file, unindented, its
+# " ." lines empty.
+function(debian_licence out file name)
+    file(READ "${file}" text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(FIND "${text}" "\n\nLicense: ${name}\n" start)
+    if(start EQUAL -1)
+        message(FATAL_ERROR "${file} has no paragraph 'License: ${name}'")
+    endif()
+    string(LENGTH "\n\nLicense: ${name}\n" skip)
+    math(EXPR start "${start} + ${skip}")
+    string(SUBSTRING "${text}" ${start} -1 text)
+    string(FIND "${text}" "\n\n" end)
+    string(SUBSTRING "${text}" 0 ${end} text)
+    string(REGEX REPLACE "(^|\n) \\.(\n|$)" "\\1\\2" text "${text}")
+    string(REGEX REPLACE "(^|\n) " "\\1" text "${text}")
+    string(REGEX REPLACE "(^|\n) \\.(\n|$)" "\\1\\2" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+string(APPEND notices "winpthreads (MinGW-w64 ${MINGW_VERSION}, the POSIX threads library)\n${rule}\n\n")
+string(APPEND notices "Copyright (c) 2011-2016 mingw-w64 project\n\n")
+debian_licence(expat "${MINGW_COPYRIGHT}" expat)
+string(APPEND notices "${expat}\n\n")
+string(APPEND notices "Its header pthread.h, whose inline functions are compiled in: Copyright (c) 2010\n"
+    "Lockless Inc., under the BSD-3-clause-Lockless licence in the MinGW-w64 notices\nbelow.\n\n")
+
+string(APPEND notices "MinGW-w64 ${MINGW_VERSION} (the runtime and winpthreads)\n${rule}\n\n")
+string(APPEND notices "The copyright file of Debian's package mingw-w64-x86-64-dev ${MINGW_VERSION}, whole: it\n"
+    "names the licence of each part of MinGW-w64, the runtime's (the Zope Public\n"
+    "License 2.1 for most files, public domain for the start-up code, the\n"
+    "Lucent and David M. Gay notices for gdtoa's number conversions) among them.\n\n")
+append_file("${MINGW_COPYRIGHT}")
+
+string(APPEND notices "GCC's runtime libraries (libgcc, libgcc_eh, libstdc++; Debian's GCC ${GCC_VERSION})\n${rule}\n\n")
+string(APPEND notices "Copyright (C) Free Software Foundation, Inc. Licensed under the GNU General\n"
+    "Public License version 3 (its text is in Qt's section above) with the GCC\n"
+    "Runtime Library Exception, version 3.1:\n\n")
+file(READ "${GCC_COPYRIGHT}" gcc_copyright)
+string(FIND "${gcc_copyright}" "GCC RUNTIME LIBRARY EXCEPTION" start)
+set(last_line "requirements of the license of GCC.")
+string(FIND "${gcc_copyright}" "${last_line}" end)
+if(start EQUAL -1 OR end LESS start)
+    message(FATAL_ERROR "${GCC_COPYRIGHT} has no GCC Runtime Library Exception")
+endif()
+string(LENGTH "${last_line}" length)
+math(EXPR length "${end} + ${length} - ${start}")
+string(SUBSTRING "${gcc_copyright}" ${start} ${length} exception)
+string(APPEND notices "${exception}\n\n")
 
 # Windows' own editors expect CRLF line ends in a .txt file, and read one
 # without a byte-order mark in the ANSI code page, which garbles the

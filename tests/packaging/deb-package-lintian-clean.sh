@@ -11,13 +11,8 @@ set -euo pipefail
 
 package_dir=$1 source_dir=$2 app_id=$3
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/trelvane-lintian.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=tests/packaging/prologue.sh
+source "$(dirname "$0")/prologue.sh" lintian
 
 shopt -s nullglob
 packages=("$package_dir"/*.deb)
@@ -96,5 +91,5 @@ metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
 grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" \
     || fail "the metadata's project_license is not GPL-3.0-or-later"
 
-((failures == 0)) || exit 1
+finish
 echo "$(basename "$package"): lintian clean; copyright, changelog and manual page in place; one licence"

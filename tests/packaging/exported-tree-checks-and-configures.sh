@@ -11,13 +11,8 @@
 set -euo pipefail
 
 source_dir=$1
-work=$(mktemp -d "${TMPDIR:-/tmp}/trelvane-export.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=tests/packaging/prologue.sh
+source "$(dirname "$0")/prologue.sh" export
 
 tree="$work/trelvane-source"
 mkdir "$tree"
@@ -56,5 +51,5 @@ rm -rf "$tree/platform/BadlyLaidOut.cpp" "$tree/build-extra"
 if [[ -s $work/git-calls ]]; then
     fail "git was called: $(tr '\n' ';' <"$work/git-calls")"
 fi
-((failures == 0)) || exit 1
+finish
 echo "exported tree without .git and git: format check and configure work"

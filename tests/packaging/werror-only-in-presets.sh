@@ -10,13 +10,8 @@
 set -euo pipefail
 
 source_dir=$1
-work=$(mktemp -d "${TMPDIR:-/tmp}/trelvane-werror.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=tests/packaging/prologue.sh
+source "$(dirname "$0")/prologue.sh" werror
 
 # Prints the compile command of the program's entry point.
 entry_point_command() {
@@ -59,4 +54,4 @@ for preset in $presets; do
     check "preset $preset" true --preset "$preset"
 done
 
-((failures == 0))
+finish

@@ -3,10 +3,13 @@
 # Checks the Windows packages: the zip holds the staged files in one folder,
 # and under Wine, in a fresh prefix, the installer's /S puts the files, the
 # Start-menu shortcut and the Uninstall key in place, and the uninstaller's
-# /S, started as the registry says, takes all of it away. With Trelvane
-# running from the install folder, neither the setup nor the uninstaller may
-# exit with 0: they must fail and leave the installed copy as it was. A
-# folder chosen with /D= is where the next setup goes.
+# /S, started as the registry says, takes all of it away, folders it made
+# and temporary files included. With Trelvane running from the install
+# folder, neither the setup nor the uninstaller may exit with 0: they must
+# fail and leave the installed copy as it was. A folder chosen with /D= is
+# where the next setup goes; a setup into another folder moves the
+# installation; a downgrade is refused unless asked for; an uninstaller of
+# a copy that the entry does not name leaves the entry and the shortcut.
 #
 #   installer-installs-and-uninstalls.sh <setup.exe> <zip> <stage folder>
 #       <installed README> <prefix folder> <version>
@@ -43,9 +46,16 @@ unzip -l "$zip"
 notices=$stage/THIRD-PARTY-NOTICES.txt
 for needle in "GNU LESSER GENERAL PUBLIC LICENSE" "src/3rdparty/zlib" "src/3rdparty/libpng" \
     "src/3rdparty/freetype" "Portions of this software are copyright" "src/3rdparty/harfbuzz-ng" \
-    "src/3rdparty/pcre2" "src/3rdparty/double-conversion" "src/3rdparty/md4c" "qt6-base_"; do
+    "src/3rdparty/pcre2" "src/3rdparty/double-conversion" "src/3rdparty/md4c" "qt6-base_" \
+    "winpthreads (MinGW-w64" "Copyright (c) 2011-2016 mingw-w64 project" "Lockless Inc." \
+    "Upstream-Name: mingw-w64" "License: ZPL-2.1" "License: Lucent" \
+    "GCC RUNTIME LIBRARY EXCEPTION" "requirements of the license of GCC."; do
     grep -qF "$needle" "$notices" || fail "THIRD-PARTY-NOTICES.txt lacks '$needle'"
 done
+# GCC's runtime exception covers GCC's runtime libraries, not MinGW-w64's.
+if tr -d '\r' <"$notices" | tr '\n' ' ' | grep -q "runtimes of MinGW-w64 and GCC"; then
+    fail "THIRD-PARTY-NOTICES.txt puts MinGW-w64's runtime under GCC's runtime exception"
+fi
 grep -qF "GNU GENERAL PUBLIC LICENSE" "$stage/LICENSE.txt" || fail "LICENSE.txt is not the GPL"
 
 # Text a Windows editor reads right: CRLF line ends throughout, and a
@@ -91,6 +101,9 @@ wineserver -w
 
 default_dir='C:\Program Files\Trelvane'
 custom_dir='C:\Apps\Trelvane here'
+moved_dir='C:\Moved\Trel vane'
+orphan_dir='C:\Orphan'
+repository=https://github.com/trelvane/trelvane
 shortcut=$prefix/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Trelvane.lnk
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Trelvane'
 
@@ -156,22 +169,39 @@ check_installed() {
     check_value Publisher "REG_SZ Trelvane team"
     check_value DisplayIcon "REG_SZ $dir\\Trelvane.exe"
     check_value InstallLocation "REG_SZ $dir"
-    check_value UninstallString "REG_SZ \"$dir\\uninstall.exe\""
+    check_value UninstallString "REG_SZ \"$dir\\uninstall.exe\" _?=$dir"
     check_value QuietUninstallString "REG_SZ \"$dir\\uninstall.exe\" /S _?=$dir"
     check_value NoModify "REG_DWORD 0x1"
     check_value NoRepair "REG_DWORD 0x1"
+    check_value HelpLink "REG_SZ $repository/issues"
+    check_value URLInfoAbout "REG_SZ $repository"
     echo "installer: installed in $dir, $shown_version as Apps and Features shows it"
 }
 
+# check_gone <Windows folder> [<parent the setup made>]: the folder (and
+# that parent), the shortcut, the key and every temporary file are gone.
 check_gone() {
     local unix_dir
     unix_dir=$(unix_path "$1")
     [[ ! -e $unix_dir ]] || fail "$1 is left: $(ls -A "$unix_dir")"
+    if [[ -n ${2:-} && -e $(unix_path "$2") ]]; then
+        fail "$2, which the setup made, is left: $(ls -A "$(unix_path "$2")")"
+    fi
     [[ ! -e $shortcut ]] || fail "the shortcut is left"
     if key_exists; then
         fail "the Uninstall key is left"
     fi
-    echo "installer: nothing left of $1, its shortcut or its Uninstall key"
+    check_no_temporary_files
+    echo "installer: nothing left of $1${2:+ or $2}, its shortcut, its Uninstall key or in %TEMP%"
+}
+
+check_no_temporary_files() {
+    local left
+    left=$(comm -13 <(echo "$temporary_files") <(temporary_files))
+    [[ -z $left ]] || fail "left in %TEMP%: $left"
+}
+temporary_files() {
+    (cd "$temp_dir" && find . | sort)
 }
 
 # What is on disk and in the registry, to compare before and after a
@@ -182,6 +212,16 @@ snapshot() {
     (cd "$unix_dir" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
     sha256sum <"$shortcut"
     wine reg query "$key" | tr -d '\r'
+}
+
+# The uninstaller as the entry's UninstallString starts it, with /S.
+uninstall_as_listed() {
+    local listed uninstaller
+    listed=$(value UninstallString)
+    [[ $listed =~ ^REG_SZ\ \"([^\"]+)\"\ _\?=(.+)$ ]] || fail "UninstallString is '$listed'"
+    uninstaller=$(unix_path "${BASH_REMATCH[1]}")
+    unquoted "_?=${BASH_REMATCH[2]}"
+    run "$uninstaller" /S "${words[@]}"
 }
 
 # The uninstaller as the registry's quiet command line starts it; its exit
@@ -220,6 +260,9 @@ stop_installed_copy() {
     wineserver -w
 }
 
+temp_dir=$(unix_path "$(wine cmd /c echo %TEMP% | tr -d '\r')")
+temporary_files=$(temporary_files)
+
 echo "-- a first install"
 run "$setup" /S
 ((code == 0)) || fail "the installer exited with $code"
@@ -253,9 +296,15 @@ run "$setup" /S
 [[ $(snapshot "$default_dir") == "$before" ]] || fail "the failed upgrade changed the installed copy"
 echo "installer: the failed upgrade left every file, the shortcut and the key as they were"
 uninstall_quietly
-((code != 0)) || fail "the uninstaller exited with 0 while Trelvane ran"
+((code == 2)) || fail "the uninstaller exited with $code, not 2, while Trelvane ran"
 [[ $(snapshot "$default_dir") == "$before" ]] || fail "the failed uninstall changed the installed copy"
 echo "installer: the failed uninstall left every file, the shortcut and the key as they were"
+# The entry's UninstallString, as Apps and Features starts it (with /S, so
+# that no dialog waits): its exit code too is the outcome.
+uninstall_as_listed
+((code == 2)) || fail "UninstallString /S exited with $code, not 2, while Trelvane ran"
+[[ $(snapshot "$default_dir") == "$before" ]] || fail "the failed uninstall changed the installed copy"
+echo "installer: UninstallString failed as well and changed nothing"
 stop_installed_copy
 
 echo "-- the same upgrade once Trelvane has ended"
@@ -264,11 +313,41 @@ run "$setup" /S
 wineserver -w
 check_installed "$default_dir" "$version"
 
+echo "-- a remembered folder with a trailing backslash"
+wine reg add "$key" /v InstallLocation /t REG_SZ /d "$default_dir\\" /f >/dev/null
+run "$setup" /S
+((code == 0)) || fail "the installer exited with $code"
+wineserver -w
+check_installed "$default_dir" "$version"
+
+echo "-- a downgrade, refused unless asked for"
+wine reg add "$key" /v DisplayVersion /t REG_SZ /d 99.0.0 /f >/dev/null
+before=$(snapshot "$default_dir")
+run "$setup" /S
+((code == 3)) || fail "the silent downgrade exited with $code, not 3"
+[[ $(snapshot "$default_dir") == "$before" ]] || fail "the refused downgrade changed the installed copy"
+echo "installer: the silent downgrade was refused and changed nothing"
+run "$setup" /S /ALLOWDOWNGRADE
+((code == 0)) || fail "the downgrade with /ALLOWDOWNGRADE exited with $code"
+wineserver -w
+check_installed "$default_dir" "$version"
+
+echo "-- the uninstaller of a copy that the entry does not name"
+orphan=$(unix_path "$orphan_dir")
+cp -r "$install_dir" "$orphan"
+unquoted "_?=$orphan_dir"
+run "$orphan/uninstall.exe" /S "${words[@]}"
+((code == 0)) || fail "the other copy's uninstaller exited with $code"
+wineserver -w
+[[ ! -e $orphan ]] || fail "$orphan_dir is left: $(ls -A "$orphan")"
+check_installed "$default_dir" "$version"
+echo "installer: the other copy went; the entry and the shortcut of $default_dir stayed"
+
 echo "-- uninstalling from the quiet command line"
 uninstall_quietly
 ((code == 0)) || fail "the uninstaller exited with $code"
-# The uninstaller cannot delete its own file while it runs; a copy of it
-# does once it has ended. wineserver -w waits for that copy.
+# The uninstaller cannot delete its own file while it runs; a command
+# interpreter does once it has ended. wineserver -w waits for that.
 wineserver -w
 check_gone "$default_dir"
 
@@ -284,14 +363,40 @@ wineserver -w
 [[ ! -e $install_dir ]] || fail "the second setup installed into $default_dir instead"
 check_installed "$custom_dir" "$version"
 
+echo "-- an upgrade into another folder, while Trelvane runs from the old one"
+start_installed_copy "$custom_dir"
+before=$(snapshot "$custom_dir")
+unquoted "/D=$moved_dir"
+run "$setup" /S "${words[@]}"
+((code == 2)) || fail "the move exited with $code, not 2, while Trelvane ran"
+[[ $(snapshot "$custom_dir") == "$before" ]] || fail "the failed move changed the installed copy"
+[[ ! -e $(unix_path 'C:\Moved') ]] || fail "the failed move left C:\\Moved"
+echo "installer: the failed move left the installed copy as it was and made no folder"
+stop_installed_copy
+
+echo "-- an upgrade into another folder moves the installation"
+run "$setup" /S "${words[@]}"
+((code == 0)) || fail "the move exited with $code"
+wineserver -w
+check_installed "$moved_dir" "$version"
+[[ ! -e $(unix_path "$custom_dir") ]] || fail "the old copy in $custom_dir is left"
+[[ ! -e $(unix_path 'C:\Apps') ]] || fail "C:\\Apps, which the first setup made, is left"
+echo "installer: the old copy and the folders its setup made are gone"
+
 echo "-- uninstalling as Apps and Features does"
-# UninstallString starts the uninstaller, which copies itself to a
-# temporary folder, starts that copy and returns at once; wineserver -w
-# waits until every process of the prefix, the copy included, has ended.
-uninstall=$(value UninstallString)
-[[ $uninstall =~ ^REG_SZ\ \"([^\"]+)\"$ ]] || fail "UninstallString is '$uninstall'"
-run "$(unix_path "${BASH_REMATCH[1]}")" /S
+uninstall_as_listed
 ((code == 0)) || fail "the uninstaller exited with $code"
 wineserver -w
-check_gone "$custom_dir"
-echo "installer: installed, refused while running, upgraded, moved and uninstalled without a trace"
+check_gone "$moved_dir" 'C:\Moved'
+echo "-- uninstall.exe started by hand, without _?="
+# NSIS's stub then hands over to a copy of itself in %TEMP% and ends at
+# once with 0, whatever the outcome; that copy, once it has ended, goes too.
+run "$setup" /S
+((code == 0)) || fail "the installer exited with $code"
+wineserver -w
+check_installed "$default_dir" "$version"
+run "$install_dir/uninstall.exe" /S
+((code == 0)) || fail "the uninstaller exited with $code"
+wineserver -w
+check_gone "$default_dir"
+echo "installer: installed, refused while running, upgraded, refused a downgrade, moved and uninstalled without a trace"
