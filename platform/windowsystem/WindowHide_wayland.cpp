@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/windowsystem/WindowHide.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <utility>
+
+// Debian 12's Qt 6.4.2 lacks qtwayland's fix of the frame callback's
+// unguarded destruction (in 6.5.0 and 6.4.3), and its private client headers
+// are not packaged, so the window's frame state is read from what Qt does in
+// public: it delivers a window's update request only once the compositor has
+// answered its last frame, after its frame thread has destroyed the
+// callback. Hiding the window right there, with the request held back so
+// that no paint commits a new frame first, leaves no callback for the hide
+// to destroy.
+namespace {
+
+// An answer takes one refresh of the output, but a compositor need not
+// answer for a window it does not show.
+constexpr int FrameAnswerWaitMs = 250;
+
+class FrameAnswerWait final : public QObject
+{
+public:
+    FrameAnswerWait(QWindow& window, std::function<void()> hide,
+                    std::function<void()> withoutAnswer)
+        : QObject(&window),
+          m_window(window),
+          m_hide(std::move(hide)),
+          m_withoutAnswer(std::move(withoutAnswer))
+    {
+        window.installEventFilter(this);
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this,
+                [this] { finish(m_withoutAnswer ? m_withoutAnswer : m_hide); });
+        m_timer.start(FrameAnswerWaitMs);
+        window.requestUpdate();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_window || m_done)
+            return false;
+        // The window's paint of an expose commits a frame that the update
+        // request may not yet have waited for.
+        if (event->type() == QEvent::Expose)
+            m_committedSince = true;
+        if (event->type() != QEvent::UpdateRequest)
+            return false;
+        if (m_committedSince) {
+            m_committedSince = false;
+            m_window.requestUpdate();
+        } else {
+            finish(m_hide);
+        }
+        // No paint of the request: it would commit a frame.
+        return true;
+    }
+
+private:
+    void finish(const std::function<void()>& action)
+    {
+        m_done = true;
+        m_timer.stop();
+        m_window.removeEventFilter(this);
+        deleteLater();
+        // The action may hide the window, but never destroys it here.
+        const std::function<void()> run = action;
+        run();
+    }
+
+    QWindow& m_window;
+    std::function<void()> m_hide;
+    std::function<void()> m_withoutAnswer;
+    QTimer m_timer;
+    bool m_committedSince = false;
+    bool m_done = false;
+};
+
+} // namespace
+
+void WindowHide::whenSafe(QWidget& window, std::function<void()> hide,
+                          std::function<void()> withoutAnswer)
+{
+    QWindow* handle = window.windowHandle();
+    // A window that never had a surface has no frame to wait for; one Linux
+    // build also runs on X11, where nothing is needed.
+    if (!handle || !handle->handle()
+        || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        hide();
+        return;
+    }
+    new FrameAnswerWait(*handle, std::move(hide), std::move(withoutAnswer));
+}
