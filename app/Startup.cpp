@@ -173,8 +173,9 @@ void live(const char* programName, const PictureLibrary& pictures, QApplication*
             // From the loop's end on the program only tears down, whatever
             // the window system still answers.
             EndRequests::startShutdownDeadline();
-            // The close, whichever way the loop ended: the window is hidden
-            // before it goes.
+            // The close, whichever way the loop ended: a report left open
+            // and then the window are hidden before they go.
+            ErrorReport::closeOpenReportAndWait();
             closeAndWaitUntilHidden(*window);
         },
         ReportTiming::Now);

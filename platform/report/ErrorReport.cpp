@@ -55,17 +55,18 @@ public:
         askToHide();
     }
 
-    // The box's loop ended another way (the program's end): it is hidden
-    // the same way before it goes.
-    void hideBeforeItGoes()
+    // The box's loop has ended. Ended another way than by a close (the
+    // program's end), the box is still shown: it is closed the same way and
+    // goes once hidden, later than the loop that showed it, since no event
+    // loop runs again until the program's own loop has returned.
+    static void goOnceHidden(std::unique_ptr<ReportBox> box)
     {
-        if (!isVisible())
+        if (box->isVisible())
+            box->done(QMessageBox::Ok);
+        if (!box->isVisible())
             return;
-        QEventLoop hiding;
-        connect(this, &QDialog::finished, &hiding, &QEventLoop::quit);
-        done(QMessageBox::Ok);
-        if (isVisible())
-            hiding.exec();
+        connect(box.get(), &QDialog::finished, box.get(), &QObject::deleteLater);
+        box.release();
     }
 
 private:
@@ -126,7 +127,9 @@ void runBox(const QString& text)
     } closed;
     // An end requested while the box is open closes it first.
     ProgramEnd::onRequest(&ErrorReport::closeOpenReport);
-    ReportBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, modalTo);
+    auto owned = std::make_unique<ReportBox>(QMessageBox::Critical, applicationTitle(), text,
+                                             QMessageBox::Ok, modalTo);
+    ReportBox& box = *owned;
     box.setObjectName(QStringLiteral("ErrorReport"));
     // The message as it stands, never read as markup.
     box.setTextFormat(Qt::PlainText);
@@ -141,7 +144,7 @@ void runBox(const QString& text)
     QObject::connect(quit, &QShortcut::activated, &ProgramEnd::request);
     openBox = &box;
     box.exec();
-    box.hideBeforeItGoes();
+    ReportBox::goOnceHidden(std::move(owned));
 }
 
 } // namespace
@@ -211,6 +214,17 @@ void ErrorReport::closeOpenReport()
 {
     if (openBox)
         openBox->done(QMessageBox::Ok);
+}
+
+void ErrorReport::closeOpenReportAndWait()
+{
+    if (!openBox || !openBox->isVisible())
+        return;
+    QEventLoop hiding;
+    QObject::connect(openBox, &QDialog::finished, &hiding, &QEventLoop::quit);
+    openBox->done(QMessageBox::Ok);
+    if (openBox && openBox->isVisible())
+        hiding.exec();
 }
 
 void ErrorReport::setMainWindow(QWidget* window)

@@ -16,7 +16,9 @@
 // answered its last frame, after its frame thread has destroyed the
 // callback. Hiding the window right there, with the request held back so
 // that no paint commits a new frame first, leaves no callback for the hide
-// to destroy.
+// to destroy. The widget's own paint requests (posted before the close, or
+// made since) are held back too while the wait lasts: each would commit a
+// frame between the answer and the hide.
 namespace {
 
 // An answer takes one refresh of the output, but a compositor need not
@@ -26,14 +28,16 @@ constexpr int FrameAnswerWaitMs = 250;
 class FrameAnswerWait final : public QObject
 {
 public:
-    FrameAnswerWait(QWindow& window, std::function<void()> hide,
+    FrameAnswerWait(QWidget& widget, QWindow& window, std::function<void()> hide,
                     std::function<void()> withoutAnswer)
         : QObject(&window),
+          m_widget(widget),
           m_window(window),
           m_hide(std::move(hide)),
           m_withoutAnswer(std::move(withoutAnswer))
     {
         window.installEventFilter(this);
+        widget.installEventFilter(this);
         m_timer.setSingleShot(true);
         connect(&m_timer, &QTimer::timeout, this,
                 [this] { finish(m_withoutAnswer ? m_withoutAnswer : m_hide); });
@@ -44,7 +48,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != &m_window || m_done)
+        if (m_done)
+            return false;
+        if (watched == &m_widget)
+            return event->type() == QEvent::UpdateRequest;
+        if (watched != &m_window)
             return false;
         // The window's paint of an expose commits a frame that the update
         // request may not yet have waited for.
@@ -68,17 +76,22 @@ private:
         m_done = true;
         m_timer.stop();
         m_window.removeEventFilter(this);
+        m_widget.removeEventFilter(this);
         deleteLater();
         // The action may hide the window, but never destroys it here.
         const std::function<void()> run = action;
         run();
     }
 
+    QWidget& m_widget;
     QWindow& m_window;
     std::function<void()> m_hide;
     std::function<void()> m_withoutAnswer;
     QTimer m_timer;
-    bool m_committedSince = false;
+    // A paint may have committed a frame after the answer that the first
+    // update request stands for, before the wait began: that request only
+    // starts the count, and the window is hidden at the next one.
+    bool m_committedSince = true;
     bool m_done = false;
 };
 
@@ -95,5 +108,5 @@ void WindowHide::whenSafe(QWidget& window, std::function<void()> hide,
         hide();
         return;
     }
-    new FrameAnswerWait(*handle, std::move(hide), std::move(withoutAnswer));
+    new FrameAnswerWait(window, *handle, std::move(hide), std::move(withoutAnswer));
 }
