@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -21,8 +22,9 @@
 // clients and a real compositor and passes the wire protocol through, with
 // these changes, each from when it is asked for on:
 //  - holdFrameAnswers(): every answer to a wl_surface.frame (its
-//    wl_callback.done), and all that the compositor sends behind it, reaches
-//    the client `hold` late, so that a close waits that long for its frame;
+//    wl_callback.done, and the wl_display.delete_id of the callback behind
+//    it) reaches the client `hold` late, so that a close waits that long for
+//    its frame; everything else, keys included, passes at once;
 //  - closeNow(): xdg_toplevel.close goes to the client's first toplevel;
 //  - closeBehindNextFrame(): the close goes right behind the client's next
 //    wl_surface.frame, whose answer is then held `hold`, what a desktop does
@@ -88,8 +90,8 @@ private:
         // The frame whose answer is held behind a close, and how long.
         std::uint32_t frameBehindClose = 0;
         std::int64_t holdBehindClose = 0;
-        std::vector<char> held;
-        std::optional<Clock::time_point> heldUntil;
+        // Frame answers held, with when each may go, in the order they came.
+        std::vector<std::pair<Clock::time_point, Message>> held;
         std::vector<int> fdsToClient;
     };
 
@@ -136,42 +138,56 @@ private:
         return send(connection.client, reinterpret_cast<const char*>(close), sizeof close, none);
     }
 
-    // Passes the compositor's events on, from a frame's answer on held
-    // back as long as asked.
+    // Passes the compositor's events on, the frames' answers held back as
+    // long as asked.
     bool passEvents(Connection& connection)
     {
+        std::vector<char> out;
         for (Message& event : messages(connection.fromCompositor)) {
             const auto found = connection.kinds.find(event.object);
-            if (!connection.heldUntil && found != connection.kinds.end()
-                && found->second == Kind::Frame && event.opcode == 0) {
+            if (found != connection.kinds.end() && found->second == Kind::Frame
+                && event.opcode == 0) {
                 std::int64_t hold = m_holdEvery;
                 if (event.object == connection.frameBehindClose) {
                     hold = std::max(hold, connection.holdBehindClose);
                     connection.frameBehindClose = 0;
                 }
                 if (hold > 0) {
-                    connection.heldUntil = Clock::now() + std::chrono::milliseconds(hold);
+                    connection.held.emplace_back(Clock::now() + std::chrono::milliseconds(hold),
+                                                 std::move(event));
                     ++m_framesHeld;
+                    continue;
                 }
             }
             if (event.object == 1 && event.opcode == 1) { // wl_display.delete_id
-                connection.kinds.erase(event.word(0));
-                if (event.word(0) == connection.toplevel)
+                const std::uint32_t gone = event.word(0);
+                connection.kinds.erase(gone);
+                if (gone == connection.toplevel)
                     connection.toplevel = 0;
+                const auto answer
+                    = std::find_if(connection.held.begin(), connection.held.end(),
+                                   [&](const auto& held) { return held.second.object == gone; });
+                if (answer != connection.held.end()) {
+                    connection.held.emplace_back(answer->first, std::move(event));
+                    continue;
+                }
             }
-            connection.held.insert(connection.held.end(), event.bytes.begin(), event.bytes.end());
+            out.insert(out.end(), event.bytes.begin(), event.bytes.end());
         }
-        return flush(connection);
+        return send(connection.client, out.data(), out.size(), connection.fdsToClient)
+            && flush(connection);
     }
 
     bool flush(Connection& connection)
     {
-        if (connection.heldUntil && Clock::now() < *connection.heldUntil)
-            return true;
-        connection.heldUntil.reset();
         std::vector<char> out;
-        out.swap(connection.held);
-        return send(connection.client, out.data(), out.size(), connection.fdsToClient);
+        const auto now = Clock::now();
+        auto due = connection.held.begin();
+        for (; due != connection.held.end() && due->first <= now; ++due)
+            out.insert(out.end(), due->second.bytes.begin(), due->second.bytes.end());
+        connection.held.erase(connection.held.begin(), due);
+        std::vector<int> none;
+        return out.empty() || send(connection.client, out.data(), out.size(), none);
     }
 
     static void end(Connection& connection)
