@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
 
 #include <utility>
 
@@ -42,7 +43,18 @@ public:
         connect(&m_timer, &QTimer::timeout, this,
                 [this] { finish(m_withoutAnswer ? m_withoutAnswer : m_hide); });
         m_timer.start(FrameAnswerWaitMs);
-        window.requestUpdate();
+        // Qt's frame thread hands an answer to the window in a queued call;
+        // one queued before this, for an answer to a frame that a paint has
+        // since followed with another, must not be taken for the answer to
+        // the last frame. Asked from behind it, the request is answered
+        // only after the last frame's answer.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_done)
+                    m_window.requestUpdate();
+            },
+            Qt::QueuedConnection);
     }
 
 protected:
@@ -56,11 +68,28 @@ protected:
             return false;
         // The window's paint of an expose commits a frame that the update
         // request may not yet have waited for.
-        if (event->type() == QEvent::Expose)
+        if (event->type() == QEvent::Expose) {
             m_committedSince = true;
+            // Qt stops counting a window as exposed when a frame's answer
+            // is late, and on the answer exposes it again without giving it
+            // the request it holds: the request is asked again once the
+            // expose is taken.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_done || !m_window.isExposed())
+                        return;
+                    m_window.requestUpdate();
+                    if (QPlatformWindow* platform = m_window.handle())
+                        platform->requestUpdate();
+                },
+                Qt::QueuedConnection);
+        }
         if (event->type() != QEvent::UpdateRequest)
             return false;
         if (m_committedSince) {
+            // Qt takes a new request only once the window has committed,
+            // which that expose's paint did.
             m_committedSince = false;
             m_window.requestUpdate();
         } else {
@@ -88,10 +117,7 @@ private:
     std::function<void()> m_hide;
     std::function<void()> m_withoutAnswer;
     QTimer m_timer;
-    // A paint may have committed a frame after the answer that the first
-    // update request stands for, before the wait began: that request only
-    // starts the count, and the window is hidden at the next one.
-    bool m_committedSince = true;
+    bool m_committedSince = false;
     bool m_done = false;
 };
 

@@ -402,7 +402,7 @@ private slots:
             QVERIFY(program.waitForToplevel(title));
             if (!underAReport)
                 QVERIFY(pressOn(display, output, program, title, QString()));
-            proxy.holdFrameAnswers(std::chrono::milliseconds(80));
+            proxy.holdFrameAnswers(std::chrono::milliseconds(50));
             const int held = proxy.framesHeld();
             QVERIFY(QTest::qWaitFor([&] { return proxy.framesHeld() > held; }, 10000));
             auto take = [&](const QString& way) {
@@ -420,6 +420,9 @@ private slots:
             const QString how = QStringLiteral("round %1: ").arg(round);
             QVERIFY2(program.waitForExit() == 0, qPrintable(how + program.howItEnded()));
             QVERIFY2(!program.destroyedMidFrame(), qPrintable(how + program.howItEnded()));
+            // Hidden once the answer came, not ended at the wait's end with
+            // the window left.
+            QVERIFY2(program.toplevelsDestroyed() > 0, qPrintable(how + program.howItEnded()));
             proxy.holdFrameAnswers(std::chrono::milliseconds(0));
         }
     }

@@ -134,6 +134,11 @@ public:
         read();
         return m_hiddenMidFrame;
     }
+    int toplevelsDestroyed()
+    {
+        read();
+        return m_toplevelsDestroyed;
+    }
 
 protected:
     void readOutput() override { read(); }
