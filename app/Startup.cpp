@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
+#include "app/Application.h"
 #include "core/FailureLine.h"
 #include "main/TFormMain.h"
-#include "platform/process/Application.h"
 #include "platform/process/EndRequests.h"
 #include "platform/process/ProcessEnvironment.h"
 #include "platform/process/ProgramEnd.h"
@@ -13,6 +13,7 @@
 #include "platform/report/HandlerGuard.h"
 #include "platform/windowsystem/WindowSystemWatch.h"
 
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QThreadPool>
@@ -37,40 +38,6 @@ constexpr int ThreadsQtStarts = 2;
 // the pool is kept to the size that the least figure was measured with, so
 // that the figure holds on a machine of any number of cores.
 constexpr int ImageThreadsUnderALimit = 2;
-
-// `afterLoop` runs once the message loop has ended, before the window goes.
-void runMainWindow(QApplication& application, const PictureLibrary& pictures,
-                   void (*afterLoop)() = nullptr)
-{
-    // A top-level Qt window owns its own taskbar entry; there is no hidden
-    // application window to take it over.
-    auto window = std::make_unique<TFormMain>(pictures);
-    FormMain = window.get();
-    ErrorReport::setMainWindow(window.get());
-    struct Forget
-    {
-        ~Forget()
-        {
-            ErrorReport::setMainWindow(nullptr);
-            FormMain = nullptr;
-        }
-    } forget;
-
-    // A request to end that came while the window was built (while
-    // FormCreate's report was open) ends the program here.
-    if (ProgramEnd::isRequested())
-        return;
-    WindowSystemWatch::watch(*window);
-    window->show();
-    QtMessageGuard::windowShown();
-    application.exec();
-    if (afterLoop)
-        afterLoop();
-    // The window is hidden before it goes, as a close hides it, also when
-    // the loop ended by another way: on Wayland, destroying a window whose
-    // last frame the compositor has not answered races Qt's event thread.
-    window->closeBeforeEnd();
-}
 
 std::string inUnits(std::uint64_t bytes, std::uint64_t least)
 {
@@ -128,24 +95,33 @@ void checkTheDisplay()
         FailureLine::write("no fonts were found; the window's texts cannot be shown");
 }
 
-} // namespace
-
-int Startup::TestSeam::runMainWindow(QApplication& application, const PictureLibrary& pictures)
+// The end waits for the close's hidden(), whichever road asked for the
+// close: on Wayland that takes the wait for the window's last frame.
+void closeAndWaitUntilHidden(Form& window)
 {
-    runGuarded([&] { ::runMainWindow(application, pictures); }, ReportTiming::Now);
-    return 0;
+    QEventLoop hiding;
+    QObject::connect(&window, &Form::hidden, &hiding, &QEventLoop::quit);
+    window.requestClose();
+    if (window.closeState() != Form::CloseState::Hidden)
+        hiding.exec();
 }
 
-int runTrelvane(const char* programName, const PictureLibrary& pictures)
+// The program's life, each step once and in this order. `given` is a test's
+// application object, made as the program makes it (Application); the
+// steps before it are then the test's.
+void live(const char* programName, const PictureLibrary& pictures, QApplication* given)
 {
-    // Before anything opens a descriptor.
-    ProcessEnvironment::openClosedStandardStreams();
-    EndRequests::sayWhenCrashing();
-    EndRequests::catchTerminationSignals();
-    ErrorReport::holdReserve();
-    ProcessEnvironment::neverLaunchASessionBus();
-    ProcessEnvironment::keepRuntimeFolderOutOfTheRoot();
-    checkTheSystem();
+    if (!given) {
+        // The process environment and the start checks, before anything
+        // opens a descriptor.
+        ProcessEnvironment::openClosedStandardStreams();
+        EndRequests::sayWhenCrashing();
+        EndRequests::catchTerminationSignals();
+        ErrorReport::holdReserve();
+        ProcessEnvironment::neverLaunchASessionBus();
+        ProcessEnvironment::keepRuntimeFolderOutOfTheRoot();
+        checkTheSystem();
+    }
 
     // Only the program's name, so that no option on the command line can
     // change what Qt does.
@@ -157,15 +133,68 @@ int runTrelvane(const char* programName, const PictureLibrary& pictures)
     std::optional<Application> application;
     runGuarded(
         [&] {
-            application.emplace(argumentCount, arguments,
-                                Application::HeldMessages::UntilWindowShown);
-            checkTheDisplay();
+            // The application object, and with it the look.
+            if (!given) {
+                application.emplace(argumentCount, arguments,
+                                    Application::HeldMessages::UntilWindowShown);
+                checkTheDisplay();
+            }
+            QApplication& qt = given ? *given : application->qt();
+
+            // The window. A top-level Qt window owns its own taskbar entry;
+            // there is no hidden application window to take it over.
+            auto window = std::make_unique<TFormMain>(pictures);
+            FormMain = window.get();
+            ErrorReport::setMainWindow(window.get());
+            const struct Forget
+            {
+                ~Forget()
+                {
+                    ErrorReport::setMainWindow(nullptr);
+                    FormMain = nullptr;
+                }
+            } forget;
+            // A request to end that came while the window was built (while
+            // FormCreate's report was open) ends the program here.
+            if (ProgramEnd::isRequested())
+                return;
+            // The main window's close ends the program: where the window
+            // system does not let the window go within its wait, the process
+            // ends with the close's exit code and the window is never
+            // destroyed (see WindowHide).
+            window->setWithoutAnswer([] { ProgramEnd::endProcessNow(0); });
+
+            // The watch, then the loop.
+            WindowSystemWatch::watch(*window);
+            window->show();
+            QtMessageGuard::windowShown();
+            qt.exec();
+
             // From the loop's end on the program only tears down, whatever
             // the window system still answers.
-            runMainWindow(application->qt(), pictures, &EndRequests::startShutdownDeadline);
+            EndRequests::startShutdownDeadline();
+            // The close, whichever way the loop ended: a report left open
+            // and then the window are hidden before they go.
+            ErrorReport::closeOpenReportAndWait();
+            closeAndWaitUntilHidden(*window);
         },
         ReportTiming::Now);
+
+    // The end.
     application.reset();
     EndRequests::cancelShutdownDeadline();
+}
+
+} // namespace
+
+int Startup::TestSeam::runMainWindow(QApplication& application, const PictureLibrary& pictures)
+{
+    live("trelvane", pictures, &application);
+    return 0;
+}
+
+int runTrelvane(const char* programName, const PictureLibrary& pictures)
+{
+    live(programName, pictures, nullptr);
     return 0;
 }

@@ -7,6 +7,7 @@
 #   suffix        predicate                                  what it is for
 #   _win          TRELVANE_OS_WIN      Windows                the Win32 API
 #   _xcb          TRELVANE_OS_XCB      X11 through libxcb     what Qt's X platform hides
+#   _wayland      TRELVANE_OS_WAYLAND  Qt's Wayland platform  what its windows need of a close
 #   _linux        TRELVANE_OS_LINUX    the Linux kernel       madvise and friends
 #   _freedesktop  TRELVANE_OS_FREEDESKTOP  Unix desktops but macOS  D-Bus session conventions
 #   _unix         TRELVANE_OS_UNIX     any POSIX system       signals, rlimits, pthreads
@@ -29,8 +30,11 @@ else()
     set(TRELVANE_OS_FREEDESKTOP OFF)
 endif()
 
+# Where Qt can run on a Wayland compositor; the part is chosen at run time.
+set(TRELVANE_OS_WAYLAND ${TRELVANE_OS_FREEDESKTOP})
+
 if(TRELVANE_FALLBACKS_ONLY)
-    foreach(predicate WIN UNIX LINUX FREEDESKTOP)
+    foreach(predicate WIN UNIX LINUX FREEDESKTOP WAYLAND)
         set(TRELVANE_OS_${predicate} OFF)
     endforeach()
 endif()

@@ -3,27 +3,13 @@
 
 #include "platform/controls/FormAccessible.h"
 #include "platform/controls/Timer.h"
+#include "platform/windowsystem/WindowHide.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QResizeEvent>
 #include <QShortcut>
-#include <QTimer>
 #include <QWindow>
-
-namespace {
-
-// How long a close waits for the compositor to answer the last frame: its
-// answer takes one refresh of the output, but a compositor need not answer
-// for a window it does not show.
-constexpr int FrameAnswerWaitMs = 250;
-
-// How often a close before the end looks whether the window is hidden yet.
-constexpr int HiddenCheckMs = 5;
-
-} // namespace
 
 Form::Form(QWidget* parent)
     : QWidget(parent,
@@ -31,10 +17,9 @@ Form::Form(QWidget* parent)
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     FormAccessible::install();
-    // close() asks the window with a close event, the road the close box takes.
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     quit->setContext(Qt::WindowShortcut);
-    connect(quit, &QShortcut::activated, this, &QWidget::close);
+    connect(quit, &QShortcut::activated, this, &Form::requestClose);
 }
 
 void Form::setBackgroundColour(const QColor& colour)
@@ -58,7 +43,7 @@ void Form::showEvent(QShowEvent* event)
     // The window exists by now; installing the filter again keeps one.
     if (QWindow* window = windowHandle())
         window->installEventFilter(this);
-    m_frameWait = FrameWait::None;
+    m_close = CloseState::Open;
     QWidget::showEvent(event);
 }
 
@@ -92,74 +77,75 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(
             this, [this] { m_exposePainting = false; }, Qt::QueuedConnection);
     }
-    // Qt's Wayland window gives an update it was asked for only once the
-    // compositor has answered the frame before.
-    if (watched == windowHandle() && event->type() == QEvent::UpdateRequest
-        && m_frameWait == FrameWait::Waiting)
-        closeAfterFrame();
     return QWidget::eventFilter(watched, event);
 }
 
-void Form::closeBeforeEnd()
+void Form::requestClose()
 {
-    if (!isVisible())
+    if (m_close != CloseState::Open)
         return;
-    QEventLoop hiding;
-    QTimer hidden;
-    hidden.setInterval(HiddenCheckMs);
-    connect(&hidden, &QTimer::timeout, &hiding, [&] {
-        if (!isVisible())
-            hiding.quit();
-    });
-    // Beyond every wait that closeEvent() takes, should the window never hide.
-    QTimer::singleShot(4 * FrameAnswerWaitMs, &hiding, &QEventLoop::quit);
-    close();
-    if (!isVisible())
+    if (!isVisible()) {
+        m_close = CloseState::Hidden;
+        emit hidden();
         return;
-    hidden.start();
-    hiding.exec();
+    }
+    m_close = CloseState::Requested;
+    advanceClose();
 }
 
-void Form::closeAfterFrame()
+void Form::advanceClose()
 {
-    if (m_frameWait != FrameWait::Waiting)
+    if (m_close != CloseState::Requested)
         return;
-    m_frameWait = FrameWait::Answered;
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-}
-
-void Form::closeEvent(QCloseEvent* event)
-{
     if (m_paints > 0 || m_exposePainting) {
-        event->ignore();
-        if (!m_closeWaiting) {
-            m_closeWaiting = true;
+        if (!m_advanceQueued) {
+            m_advanceQueued = true;
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    m_closeWaiting = false;
-                    close();
+                    m_advanceQueued = false;
+                    advanceClose();
                 },
                 Qt::QueuedConnection);
         }
         return;
     }
-    QWidget::closeEvent(event);
-    if (!event->isAccepted())
-        return;
     for (Timer* timer : findChildren<Timer*>())
         timer->setEnabled(false);
     setUpdatesEnabled(false);
-    // Qt 6.4's Wayland window destroys the last frame's callback when it is
-    // hidden, unguarded against its event thread, which destroys the same
-    // callback when the compositor answers: at the same moment, libwayland
-    // aborts the program. So on Wayland the window is hidden only once that
-    // answer is in, or after the wait has run out.
-    if (m_frameWait == FrameWait::None && windowHandle()
-        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    m_close = CloseState::Waiting;
+    WindowHide::whenSafe(
+        *this, [this] { letGo(); }, m_withoutAnswer);
+}
+
+void Form::letGo()
+{
+    m_close = CloseState::Hiding;
+    // Inside a close event, that event is taken; a nested close() would do
+    // nothing.
+    if (!m_inCloseEvent)
+        close();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (m_close != CloseState::Hiding) {
+        m_inCloseEvent = true;
+        requestClose();
+        m_inCloseEvent = false;
+    }
+    // Hidden here: the window was not shown, and there is nothing to wait for.
+    if (m_close == CloseState::Hiding || m_close == CloseState::Hidden)
+        QWidget::closeEvent(event);
+    else
         event->ignore();
-        m_frameWait = FrameWait::Waiting;
-        windowHandle()->requestUpdate();
-        QTimer::singleShot(FrameAnswerWaitMs, this, &Form::closeAfterFrame);
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_close == CloseState::Hiding) {
+        m_close = CloseState::Hidden;
+        emit hidden();
     }
 }

@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 // A top-level window of the program: a sizeable frame with a caption bar, a
 // system menu, a minimise box and no maximise box, placed by the window
 // system, with a fixed background colour and a window font that its controls
@@ -32,21 +35,35 @@ public:
 
     void setWindowFont(const QFont& font) { setFont(font); }
 
-    // Closes the window as its close box does, for an end that came another
-    // way (a request to end under an error report, a termination signal),
-    // and returns once it is hidden: on Wayland that takes the wait for the
-    // last frame's answer, in an event loop of its own; see closeEvent().
-    void closeBeforeEnd();
+    // The one road to a hidden window: the close box, Alt+F4, the
+    // compositor's close and Ctrl+Q come here through closeEvent(), and an
+    // end that came another way (a request to end under an error report, a
+    // termination signal) asks it directly. A request while a close is
+    // under way joins it. The close goes from Open to Requested, stops the
+    // timers and the painting once no paint runs, waits for what the window
+    // system needs (WindowHide) and ends Hidden, signalled by hidden().
+    enum class CloseState { Open, Requested, Waiting, Hiding, Hidden };
+    void requestClose();
+    CloseState closeState() const { return m_close; }
+
+    // What a close does when the window system has not let the window go
+    // within its wait; by default the window is hidden all the same.
+    void setWithoutAnswer(std::function<void()> action) { m_withoutAnswer = std::move(action); }
+
+signals:
+    void hidden();
 
 protected:
     // Watches its window's exposes; see event().
     void showEvent(QShowEvent* event) override;
-    // An accepted close stops the window's timers and its painting before
-    // the window is hidden: a tick's repaint must not reach a window whose
-    // surface the window system has already taken away (Wayland compositors
-    // do that at once). A close that comes while the window paints waits
-    // until the paint has returned; see event().
+    // A close stops the window's timers and its painting before the window
+    // is hidden: a tick's repaint must not reach a window whose surface the
+    // window system has already taken away (Wayland compositors do that at
+    // once). A close that comes while the window paints waits until the
+    // paint has returned; see event(). Every close event asks requestClose()
+    // and is taken only once that lets the window go.
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // A paint can take the window system's close request in the middle:
     // Qt's Wayland backing store, out of free buffers, reads the
     // compositor's events inside the paint until one is given back, and a
@@ -64,13 +81,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The second step of a close on Wayland, once the compositor has answered
-    // the window's last frame; see closeEvent().
-    void closeAfterFrame();
+    // The close's next step, taken only outside a paint.
+    void advanceClose();
+    void letGo();
 
-    enum class FrameWait { None, Waiting, Answered };
-    FrameWait m_frameWait = FrameWait::None;
+    CloseState m_close = CloseState::Open;
+    std::function<void()> m_withoutAnswer;
     int m_paints = 0;
     bool m_exposePainting = false;
-    bool m_closeWaiting = false;
+    bool m_advanceQueued = false;
+    bool m_inCloseEvent = false;
 };

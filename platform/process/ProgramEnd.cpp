@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -32,4 +34,10 @@ void ProgramEnd::onRequest(void (*giveWay)())
 {
     if (std::find(giveWayFirst.begin(), giveWayFirst.end(), giveWay) == giveWayFirst.end())
         giveWayFirst.push_back(giveWay);
+}
+
+void ProgramEnd::endProcessNow(int exitCode)
+{
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }

@@ -19,4 +19,10 @@ bool isRequested();
 // same action twice runs it once.
 void onRequest(void (*giveWay)());
 
+// Ends the process at once with `exitCode`, once the standard streams are
+// flushed, and tears nothing down: for an end the program is already on,
+// where tearing down would race the window system (a window it has not let
+// go of), as browsers' fast shutdown skips teardown.
+[[noreturn]] void endProcessNow(int exitCode);
+
 } // namespace ProgramEnd

@@ -6,8 +6,10 @@
 #include "platform/process/ApplicationTitle.h"
 #include "platform/process/ProgramEnd.h"
 #include "platform/report/ErrorReportTestSeam.h"
+#include "platform/windowsystem/WindowHide.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
 #include <QShortcut>
@@ -26,6 +28,75 @@ int dropped = 0;
 
 constexpr std::size_t ReserveBytes = std::size_t{32} << 20;
 std::unique_ptr<char[]> reserve;
+
+// A report that goes while the program goes on waits longer for its window
+// system than one the program's end takes down: a box that stays after OK
+// would hold the user, but one that the program leaves behind does not.
+constexpr int GoingOnWaits = 4;
+
+// Every way the box closes (OK, Escape, its close box, closeOpenReport())
+// comes to done(), which hides the box only once its window system lets it
+// go (WindowHide); a second close while the first waits joins it.
+class ReportBox final : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+    void done(int result) override
+    {
+        if (m_letGo || !isVisible()) {
+            QMessageBox::done(result);
+            return;
+        }
+        if (m_waiting)
+            return;
+        m_waiting = true;
+        m_result = result;
+        askToHide();
+    }
+
+    // The box's loop has ended. Ended another way than by a close (the
+    // program's end), the box is still shown: it is closed the same way and
+    // goes once hidden, later than the loop that showed it, since no event
+    // loop runs again until the program's own loop has returned.
+    static void goOnceHidden(std::unique_ptr<ReportBox> box)
+    {
+        if (box->isVisible())
+            box->done(QMessageBox::Ok);
+        if (!box->isVisible())
+            return;
+        connect(box.get(), &QDialog::finished, box.get(), &QObject::deleteLater);
+        box.release();
+    }
+
+private:
+    void askToHide()
+    {
+        WindowHide::whenSafe(
+            *this, [this] { letGo(); }, [this] { withoutAnswer(); });
+    }
+
+    void letGo()
+    {
+        m_letGo = true;
+        QMessageBox::done(m_result);
+    }
+
+    void withoutAnswer()
+    {
+        if (ProgramEnd::isRequested())
+            ProgramEnd::endProcessNow(0);
+        if (++m_waits < GoingOnWaits)
+            askToHide();
+        else
+            letGo();
+    }
+
+    bool m_letGo = false;
+    bool m_waiting = false;
+    int m_result = QMessageBox::Ok;
+    int m_waits = 0;
+};
 
 bool canShowBoxes()
 {
@@ -56,7 +127,9 @@ void runBox(const QString& text)
     } closed;
     // An end requested while the box is open closes it first.
     ProgramEnd::onRequest(&ErrorReport::closeOpenReport);
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, modalTo);
+    auto owned = std::make_unique<ReportBox>(QMessageBox::Critical, applicationTitle(), text,
+                                             QMessageBox::Ok, modalTo);
+    ReportBox& box = *owned;
     box.setObjectName(QStringLiteral("ErrorReport"));
     // The message as it stands, never read as markup.
     box.setTextFormat(Qt::PlainText);
@@ -71,6 +144,7 @@ void runBox(const QString& text)
     QObject::connect(quit, &QShortcut::activated, &ProgramEnd::request);
     openBox = &box;
     box.exec();
+    ReportBox::goOnceHidden(std::move(owned));
 }
 
 } // namespace
@@ -140,6 +214,17 @@ void ErrorReport::closeOpenReport()
 {
     if (openBox)
         openBox->done(QMessageBox::Ok);
+}
+
+void ErrorReport::closeOpenReportAndWait()
+{
+    if (!openBox || !openBox->isVisible())
+        return;
+    QEventLoop hiding;
+    QObject::connect(openBox, &QDialog::finished, &hiding, &QEventLoop::quit);
+    openBox->done(QMessageBox::Ok);
+    if (openBox && openBox->isVisible())
+        hiding.exec();
 }
 
 void ErrorReport::setMainWindow(QWidget* window)

@@ -40,6 +40,9 @@ public:
 
     // Closes the open report, if any, as its OK button would.
     static void closeOpenReport();
+    // The same, returning once the report is hidden; for the program's end,
+    // once its message loop has returned.
+    static void closeOpenReportAndWait();
 
     // The window that reports are modal to; none at start-up.
     static void setMainWindow(QWidget* window);

@@ -4,6 +4,7 @@
 #include "platform/process/ProgramEnd.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -16,18 +17,26 @@ namespace {
 // compositor or from Qt's own title bar, with no native event before it.
 // Every other event goes on to Qt untouched. Qt 6.4 hands the compositor's
 // xdg_toplevel.close over as QWindow::close(), which bypasses the watch and
-// is let through to a blocked window: it closes the main window, and the
-// report, its child, with it, so the program ends as well.
+// is let through to a blocked window as a close event; BlockedCloseWatch
+// takes it there.
+//
+// Qt 6.4 has one slot for such a handler and no list of them, so the watch
+// keeps the handler it finds there and hands it every event it does not
+// take, and on removal gives the slot back only when it still holds it:
+// whatever else installs one is neither replaced without a word nor
+// removed by the watch.
 class CloseRequestWatch final : public QObject, public QWindowSystemEventHandler
 {
 public:
-    explicit CloseRequestWatch(QWidget& window) : QObject(&window), m_window(&window)
+    explicit CloseRequestWatch(QWidget& window)
+        : QObject(&window), m_window(&window), m_before(QWindowSystemInterfacePrivate::eventHandler)
     {
         QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
     }
     ~CloseRequestWatch() override
     {
-        QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this);
+        if (QWindowSystemInterfacePrivate::eventHandler == this)
+            QWindowSystemInterfacePrivate::eventHandler = m_before;
     }
 
     bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
@@ -40,11 +49,42 @@ public:
                 return true;
             }
         }
+        if (m_before)
+            return m_before->sendEvent(event);
         return QWindowSystemEventHandler::sendEvent(event);
     }
 
 private:
     QPointer<QWidget> m_window;
+    QWindowSystemEventHandler* const m_before;
+};
+
+// A close event that reaches the main window while a modal report blocks
+// it ends the program as the other roads under a report do: the report
+// closes first, then the window, each the way its window system lets it.
+class BlockedCloseWatch final : public QObject
+{
+public:
+    explicit BlockedCloseWatch(QWidget& window) : QObject(&window), m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_window || event->type() != QEvent::Close)
+            return false;
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == &m_window)
+            return false;
+        event->ignore();
+        ProgramEnd::request();
+        return true;
+    }
+
+private:
+    QWidget& m_window;
 };
 
 } // namespace
@@ -52,5 +92,6 @@ private:
 void WindowSystemWatch::watch(QWidget& window)
 {
     new CloseRequestWatch(window);
+    new BlockedCloseWatch(window);
     watchNatively(window);
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/WaylandFrameHoldingProxy.h"
 #include "tests/support/WaylandProgram.h"
 #include "tests/support/WaylandStallingProxy.h"
 #include "tests/support/WestonCompositor.h"
@@ -124,11 +125,20 @@ bool pressOn(const XvfbDisplay& display, const QString& output, WaylandProgram& 
         return false;
     for (int attempt = 0;; ++attempt) {
         if (QTest::qWaitFor([&] { return program.activeWindow() == title; }, 3000))
-            return xdotool(display, {QStringLiteral("key"), keys});
+            return keys.isEmpty() || xdotool(display, {QStringLiteral("key"), keys});
         if (attempt == 10 || nudge.isEmpty() || program.process().state() == QProcess::NotRunning)
             return false;
         xdotool(display, {QStringLiteral("key"), nudge});
     }
+}
+
+// Signals the program, only while it runs under a pid of its own: a pid of
+// 0 would signal the test's whole process group.
+bool signalProgram(WaylandProgram& program, int number)
+{
+    const qint64 pid = program.process().processId();
+    return program.process().state() == QProcess::Running && pid > 0
+        && ::kill(static_cast<pid_t>(pid), number) == 0;
 }
 
 // A compositor whose own title bars or whose timing only GNOME or KWin
@@ -338,9 +348,83 @@ private slots:
                              QStringLiteral("ctrl+q"), QStringLiteral("super+Tab")),
                      "the report never became the active window");
         } else {
-            ::kill(static_cast<pid_t>(program.process().processId()), SIGTERM);
+            QVERIFY2(signalProgram(program, SIGTERM), "the program does not run");
         }
         QVERIFY2(program.waitForExit() == 0, qPrintable(program.howItEnded()));
+        QVERIFY2(!program.destroyedMidFrame(), qPrintable(program.howItEnded()));
+    }
+
+    // A second way out while a close waits for its window's last frame to be
+    // answered joins that close, and an end by a signal or under a report
+    // takes the same wait: the window is never destroyed with a frame
+    // unanswered, where Qt 6.4 races its own frame thread. The proxy answers
+    // every frame late (within Qt's own frame timeout, after which the
+    // window stops counting as exposed), so the second way out comes
+    // within the wait.
+    void secondWayOutWithinTheWait_data()
+    {
+        QTest::addColumn<QString>("seam");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const QString playing = QStringLiteral("playing");
+        const QString ctrlQ = QStringLiteral("ctrl+q");
+        QTest::newRow("Ctrl+Q twice") << playing << ctrlQ << ctrlQ;
+        QTest::newRow("the compositor's close, then Ctrl+Q")
+            << playing << QStringLiteral("close") << ctrlQ;
+        QTest::newRow("Ctrl+Q, then SIGTERM") << playing << ctrlQ << QStringLiteral("SIGTERM");
+        QTest::newRow("SIGTERM under a report")
+            << QStringLiteral("error-every-tick") << QStringLiteral("SIGTERM") << QString();
+    }
+
+    void secondWayOutWithinTheWait()
+    {
+        QFETCH(QString, seam);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        XvfbDisplay display;
+        QVERIFY(display.isRunning());
+        WestonCompositor weston({QSize(1280, 1024), 1, false, display.name()});
+        QVERIFY2(weston.isRunning(), qPrintable(weston.log()));
+        const QString output = westonOutput(display);
+        QVERIFY(!output.isEmpty());
+        QProcessEnvironment environment = weston.environment();
+        const QString socket
+            = QStringLiteral("trelvane-holding-%1").arg(QCoreApplication::applicationPid());
+        WaylandFrameHoldingProxy proxy(environment.value(QStringLiteral("XDG_RUNTIME_DIR")),
+                                       environment.value(QStringLiteral("WAYLAND_DISPLAY")),
+                                       socket);
+        QVERIFY(proxy.isListening());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+        const bool underAReport = seam == QLatin1String("error-every-tick");
+        const QString title = underAReport ? QStringLiteral("trelvane-seams") : Title;
+        for (int round = 1; round <= 5; ++round) {
+            WaylandProgram program(QStringLiteral(TRELVANE_SEAMS), {seam}, environment);
+            QVERIFY(program.waitForToplevel(title));
+            if (!underAReport)
+                QVERIFY(pressOn(display, output, program, title, QString()));
+            proxy.holdFrameAnswers(std::chrono::milliseconds(50));
+            const int held = proxy.framesHeld();
+            QVERIFY(QTest::qWaitFor([&] { return proxy.framesHeld() > held; }, 10000));
+            auto take = [&](const QString& way) {
+                if (way == QLatin1String("SIGTERM"))
+                    return signalProgram(program, SIGTERM);
+                if (way == QLatin1String("close")) {
+                    proxy.closeNow();
+                    return true;
+                }
+                return xdotool(display, {QStringLiteral("key"), way});
+            };
+            QVERIFY(take(first));
+            if (!second.isEmpty())
+                QVERIFY(take(second));
+            const QString how = QStringLiteral("round %1: ").arg(round);
+            QVERIFY2(program.waitForExit() == 0, qPrintable(how + program.howItEnded()));
+            QVERIFY2(!program.destroyedMidFrame(), qPrintable(how + program.howItEnded()));
+            // Hidden once the answer came, not ended at the wait's end with
+            // the window left.
+            QVERIFY2(program.toplevelsDestroyed() > 0, qPrintable(how + program.howItEnded()));
+            proxy.holdFrameAnswers(std::chrono::milliseconds(0));
+        }
     }
 
     // Where only GNOME's or KWin's compositor shows a fault: a hundred closes

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "animation/FrameSequence.h"
+#include "app/Application.h"
 #include "main/ComponentFactory.h"
 #include "main/FormMainDefinition.h"
 #include "main/TFormMain.h"
@@ -13,7 +14,6 @@
 #include "platform/controls/StatusBar.h"
 #include "platform/controls/Timer.h"
 #include "platform/look/SystemColours.h"
-#include "platform/process/Application.h"
 #include "tests/support/ActiveWindow.h"
 #include "tests/support/PictureCompare.h"
 #include "tests/support/WindowTestMain.h"
@@ -557,16 +557,21 @@ private slots:
     }
 
     // An end that came another way than a close (under a report, by a
-    // signal) still closes the window before it goes: hidden, and no longer
-    // playing.
+    // signal) still closes the window before it goes: hidden, signalled,
+    // and no longer playing; every further request joins the one close.
     void endingClosesThePlayingWindowFirst()
     {
         QVERIFY(showActive(*form));
         form->BPlay->click();
         QVERIFY(form->Timer1->Enabled());
-        form->closeBeforeEnd();
+        QSignalSpy hidden(form.get(), &Form::hidden);
+        form->requestClose();
+        form->requestClose();
+        QVERIFY(QTest::qWaitFor([&] { return form->closeState() == Form::CloseState::Hidden; }));
+        form->requestClose();
         QVERIFY(!form->isVisible());
         QVERIFY(!form->Timer1->Enabled());
+        QCOMPARE(hidden.count(), 1);
     }
 
     // A desktop that turns dark, or sets another style, while the program

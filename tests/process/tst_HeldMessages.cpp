@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/process/Application.h"
+#include "app/Application.h"
 #include "platform/process/QtMessageGuard.h"
 
 #include <QApplication>

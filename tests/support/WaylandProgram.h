@@ -116,13 +116,28 @@ public:
         // Qt 6.4 then destroys the frame's callback while its event thread
         // may be destroying it too.
         if (m_hiddenMidFrame)
-            how += QStringLiteral(", its window destroyed with a frame unanswered");
+            how += QStringLiteral(", its window destroyed with a frame unanswered (") + m_midFrame
+                + QLatin1Char(')');
         if (!m_messages.isEmpty())
             how += QStringLiteral(": ") + m_messages.join(QStringLiteral(" | "));
         if (!m_lastProtocol.isEmpty())
             how += QStringLiteral("; the protocol's last: ")
                 + m_lastProtocol.join(QStringLiteral(" | "));
         return how;
+    }
+
+    // Whether a toplevel of the program was destroyed while a frame of its
+    // surface was unanswered: Qt 6.4 then destroys the frame's callback while
+    // its frame thread may be destroying it too.
+    bool destroyedMidFrame()
+    {
+        read();
+        return m_hiddenMidFrame;
+    }
+    int toplevelsDestroyed()
+    {
+        read();
+        return m_toplevelsDestroyed;
     }
 
 protected:
@@ -234,14 +249,20 @@ private:
             m_framesUnanswered.remove(m10.captured(1));
         } else if (const auto m11 = frame.match(line); m11.hasMatch()) {
             m_framesUnanswered[m11.captured(2)] = m11.captured(1);
+            m_frameAsked[m11.captured(2)] = line.section(QLatin1Char(']'), 0, 0).mid(1).trimmed();
         } else if (keyPress.match(line).hasMatch()) {
             ++m_keyPresses;
         } else if (const auto m12 = toplevelDestroyed.match(line); m12.hasMatch()) {
             ++m_toplevelsDestroyed;
             const QString surface = m_surfaceOfXdg.value(m_xdgOfToplevel.value(m12.captured(1)));
-            if (std::find(m_framesUnanswered.cbegin(), m_framesUnanswered.cend(), surface)
-                != m_framesUnanswered.cend())
+            for (auto it = m_framesUnanswered.cbegin(); it != m_framesUnanswered.cend(); ++it) {
+                if (it.value() != surface || m_hiddenMidFrame)
+                    continue;
                 m_hiddenMidFrame = true;
+                m_midFrame = QStringLiteral("wl_callback@%1 asked at %2 ms, destroyed at %3 ms")
+                                 .arg(it.key(), m_frameAsked.value(it.key()),
+                                      line.section(QLatin1Char(']'), 0, 0).mid(1).trimmed());
+            }
         }
     }
 
@@ -259,5 +280,7 @@ private:
     QSet<QString> m_pendingSyncs; // wl_display.sync callbacks not yet done
     QSet<QString> m_awaitedSyncs; // those asked for by the last keyboard change
     QHash<QString, QString> m_framesUnanswered; // frame wl_callback -> wl_surface
+    QHash<QString, QString> m_frameAsked; // frame wl_callback -> when, in the log's time
     bool m_hiddenMidFrame = false;
+    QString m_midFrame;
 };

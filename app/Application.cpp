@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/process/Application.h"
+#include "app/Application.h"
 
 #include "ProjectFacts.h"
 #include "platform/look/FixedLook.h"
@@ -28,6 +28,7 @@ void Application::configure()
     // Ties the window to its desktop entry and the icon installed with it.
     QGuiApplication::setDesktopFileName(QLatin1String(ProjectFacts::AppId));
     QtMessageGuard::applicationMade();
+    // The look, once the object exists and before any window does.
     FixedLook::install(m_qt);
     FontSubstitutes::install();
 }
