@@ -3,8 +3,8 @@
 // of the main window's size, made with the same application set-up as the
 // program, so that what trelvane costs beyond it is its own.
 
+#include "app/Application.h"
 #include "platform/look/ScalePolicy.h"
-#include "platform/process/Application.h"
 #include "tests/support/WindowTable.h"
 
 #include <QApplication>

@@ -6,11 +6,11 @@
 //
 //   trelvane-bench-playback [--passes N] [--server-pid PID]
 
+#include "app/Application.h"
 #include "bench/playback/CpuLoadBench.h"
 #include "bench/playback/ShowFrameBench.h"
 #include "bench/playback/ShownWindow.h"
 #include "bench/playback/TickBench.h"
-#include "platform/process/Application.h"
 
 #include <QApplication>
 

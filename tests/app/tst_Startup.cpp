@@ -79,12 +79,14 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("content"); // null: remove the file
         QTest::addColumn<qint64>("truncateTo"); // -1: leave the size
-        QTest::newRow("frame pack missing") << "frames.pack" << QByteArray() << qint64(-1);
+        QTest::newRow("frame pack missing")
+            << QString::fromLatin1(AssetNames::FramePack) << QByteArray() << qint64(-1);
         QTest::newRow("frame pack cut short")
-            << "frames.pack" << QByteArray("keep") << qint64(5000);
+            << QString::fromLatin1(AssetNames::FramePack) << QByteArray("keep") << qint64(5000);
         QTest::newRow("frame pack not a pack")
-            << "frames.pack" << QByteArray("GIF89a") << qint64(-1);
-        QTest::newRow("path picture missing") << "path-picture.png" << QByteArray() << qint64(-1);
+            << QString::fromLatin1(AssetNames::FramePack) << QByteArray("GIF89a") << qint64(-1);
+        QTest::newRow("path picture missing")
+            << QString::fromLatin1(AssetNames::PathPicture) << QByteArray() << qint64(-1);
         QTest::newRow("icon missing") << "icon/trelvane-48.png" << QByteArray() << qint64(-1);
         QTest::newRow("glyph not a picture")
             << "glyphs/BMinus.png" << QByteArray("text") << qint64(-1);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/process/Application.h"
+#include "app/Application.h"
 
 #include <QTest>
 

@@ -4,8 +4,8 @@
 // from the first click into it on, so that what trelvane costs beyond it is
 // its own. It takes no options; it runs until it is closed or terminated.
 
+#include "app/Application.h"
 #include "bench/bare/redraw/RedrawingWindow.h"
-#include "platform/process/Application.h"
 
 #include <QApplication>
 
