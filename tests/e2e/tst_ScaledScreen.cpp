@@ -122,7 +122,7 @@ private slots:
                 shot = program.screenshot();
                 return !shot.isNull() && atFactor.frameOnShow(shot, 1) == 0;
             },
-            15000);
+            90000);
         QVERIFY2(
             shown,
             qPrintable(

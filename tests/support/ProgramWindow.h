@@ -103,10 +103,13 @@ public:
         return {width.captured(1).toInt(), height.captured(1).toInt()};
     }
 
+    // A grab of a large window (3066 x 2235 at factor 3) takes ImageMagick
+    // seconds on a busy machine, more than an ordinary command is given.
     QImage screenshot() const
     {
-        const QByteArray png = run(QStringLiteral("import"),
-                                   {QStringLiteral("-window"), m_window, QStringLiteral("png:-")});
+        const QByteArray png = XvfbDisplay::runOn(
+            m_display, QStringLiteral("import"),
+            {QStringLiteral("-window"), m_window, QStringLiteral("png:-")}, 60000);
         return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
     }
 
