@@ -455,6 +455,8 @@ private slots:
     {
         QFETCH(QString, way);
         const bool report = way == QLatin1String("report");
+        QVERIFY2(QFile::exists(QStringLiteral(FRAME_THREAD_DELAY)),
+                 "the frame thread's delay is not built");
         XvfbDisplay display;
         QVERIFY(display.isRunning());
         WestonCompositor weston({QSize(1280, 1024), 1, false, display.name()});
