@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <optional>
@@ -24,6 +25,13 @@ namespace {
 // client area's top-right corner.
 constexpr QPoint CloseBoxFromRight{-12, -15};
 const QString Title = QStringLiteral("Trelvane");
+
+// The seams program, or another build's where TRELVANE_TEST_SEAMS names
+// one: the rows that must fail on an earlier build are tried on it so.
+QString seamsProgram()
+{
+    return qEnvironmentVariable("TRELVANE_TEST_SEAMS", QStringLiteral(TRELVANE_SEAMS));
+}
 
 const WindowLayout& layout()
 {
@@ -254,7 +262,7 @@ private slots:
         const QString output = westonOutput(display);
         QVERIFY(!output.isEmpty());
         for (int round = 1; round <= 20; ++round) {
-            WaylandProgram program(QStringLiteral(TRELVANE_SEAMS), {QStringLiteral("playing")},
+            WaylandProgram program(seamsProgram(), {QStringLiteral("playing")},
                                    weston.environment());
             QVERIFY(program.waitForToplevel(Title));
             QVERIFY(pressOn(display, output, program, Title, QStringLiteral("ctrl+q")));
@@ -291,7 +299,7 @@ private slots:
         QVERIFY(proxy.isListening());
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
         for (int round = 1; round <= 5; ++round) {
-            WaylandProgram program(QStringLiteral(TRELVANE_SEAMS), {seam}, environment, false);
+            WaylandProgram program(seamsProgram(), {seam}, environment, false);
             QVERIFY2(QTest::qWaitFor([&] { return proxy.closesInStall() == round; }, 30000),
                      "the program never stalled for a buffer");
             QCOMPARE(program.waitForExit(), 0);
@@ -331,7 +339,7 @@ private slots:
             still.process().terminate();
             QCOMPARE(still.waitForExit(), 0);
         }
-        WaylandProgram program(QStringLiteral(TRELVANE_SEAMS), {QStringLiteral("error-every-tick")},
+        WaylandProgram program(seamsProgram(), {QStringLiteral("error-every-tick")},
                                weston.environment());
         QVERIFY(program.waitForToplevel(QStringLiteral("trelvane-seams")));
         if (way == QLatin1String("close box")) {
@@ -398,7 +406,7 @@ private slots:
         const bool underAReport = seam == QLatin1String("error-every-tick");
         const QString title = underAReport ? QStringLiteral("trelvane-seams") : Title;
         for (int round = 1; round <= 5; ++round) {
-            WaylandProgram program(QStringLiteral(TRELVANE_SEAMS), {seam}, environment);
+            WaylandProgram program(seamsProgram(), {seam}, environment);
             QVERIFY(program.waitForToplevel(title));
             if (!underAReport)
                 QVERIFY(pressOn(display, output, program, title, QString()));
@@ -424,6 +432,94 @@ private slots:
             // the window left.
             QVERIFY2(program.toplevelsDestroyed() > 0, qPrintable(how + program.howItEnded()));
             proxy.holdFrameAnswers(std::chrono::milliseconds(0));
+        }
+    }
+
+    // Qt 6.4.2's frame thread destroys an answered frame's callback while
+    // the main thread may be hiding its window, which then crashes
+    // (SIGSEGV in QWaylandWindow::handleFrameCallback, or libwayland's
+    // refcount assertion). The preloaded library makes that thread sleep
+    // just before the destroy, and the proxy holds the last frame's answer
+    // until just before the close's wait for it would give up: the main
+    // window is asked to close right behind a frame while it plays, and the
+    // report's OK is pressed while its frame is on its way. Each round ends
+    // with 0, and no window goes with its frame unanswered.
+    void hideRacingTheFrameThread_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("the compositor's close behind a frame") << QStringLiteral("close");
+        QTest::newRow("OK on the report") << QStringLiteral("report");
+    }
+
+    void hideRacingTheFrameThread()
+    {
+        QFETCH(QString, way);
+        const bool report = way == QLatin1String("report");
+        QVERIFY2(QFile::exists(QStringLiteral(FRAME_THREAD_DELAY)),
+                 "the frame thread's delay is not built");
+        XvfbDisplay display;
+        QVERIFY(display.isRunning());
+        WestonCompositor weston({QSize(1280, 1024), 1, false, display.name()});
+        QVERIFY2(weston.isRunning(), qPrintable(weston.log()));
+        const QString output = westonOutput(display);
+        QVERIFY(!output.isEmpty());
+        QProcessEnvironment environment = weston.environment();
+        const QString socket
+            = QStringLiteral("trelvane-racing-%1").arg(QCoreApplication::applicationPid());
+        WaylandFrameHoldingProxy proxy(environment.value(QStringLiteral("XDG_RUNTIME_DIR")),
+                                       environment.value(QStringLiteral("WAYLAND_DISPLAY")),
+                                       socket);
+        QVERIFY(proxy.isListening());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FRAME_THREAD_DELAY));
+#if defined(TRELVANE_SANITIZED)
+        // The preloaded library comes before AddressSanitizer's runtime.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":verify_asan_link_order=0"));
+#endif
+        // Just under the 250 ms the program waits for a frame's answer.
+        constexpr std::chrono::milliseconds hold(235);
+        const QString title = report ? QStringLiteral("trelvane-seams") : Title;
+        for (int round = 1; round <= 5; ++round) {
+            const QString how = QStringLiteral("round %1: ").arg(round);
+            WaylandProgram program(
+                seamsProgram(),
+                {report ? QStringLiteral("error-every-tick") : QStringLiteral("playing")},
+                environment);
+            QVERIFY(program.waitForToplevel(title));
+            if (report) {
+                QVERIFY2(pressOn(display, output, program, title, QString(),
+                                 QStringLiteral("super+Tab")),
+                         "the report never became the active window");
+                // OK has the focus: held down, it is drawn pressed, a frame
+                // whose answer is held, and let go within that hold.
+                proxy.holdFrameAnswers(hold);
+                QVERIFY(xdotool(display,
+                                {QStringLiteral("keydown"), QStringLiteral("space"),
+                                 QStringLiteral("sleep"), QStringLiteral("0.1"),
+                                 QStringLiteral("keyup"), QStringLiteral("space")}));
+                QVERIFY2(QTest::qWaitFor([&] { return program.toplevelsDestroyed() > 0; }, 10000),
+                         qPrintable(how + program.howItEnded()));
+                proxy.holdFrameAnswers(std::chrono::milliseconds(0));
+                // The report comes back on the next tick; the program then
+                // ends as a termination ends it.
+                QVERIFY2(signalProgram(program, SIGTERM), qPrintable(how + program.howItEnded()));
+            } else {
+                const int closes = proxy.closesSent();
+                proxy.closeBehindNextFrame(hold);
+                QVERIFY2(QTest::qWaitFor([&] { return proxy.closesSent() > closes; }, 10000),
+                         "the program asked for no frame");
+            }
+            QVERIFY2(program.waitForExit() == 0, qPrintable(how + program.howItEnded()));
+            // Qt 6.4's QMessageBox hides itself on OK (a click, Space, Return
+            // or Escape) through QDialog's private close, never through the
+            // virtual done() that the report waits for its frame in, so the
+            // report goes with the frame of the button's last paint unanswered.
+            if (report)
+                QEXPECT_FAIL("OK on the report", "the report's OK does not wait for its frame",
+                             Continue);
+            QVERIFY2(!program.destroyedMidFrame(), qPrintable(how + program.howItEnded()));
         }
     }
 
@@ -487,8 +583,7 @@ private slots:
             QCOMPARE(first.waitForExit(), 0);
         }
         for (int round = 1; round <= 100; ++round) {
-            WaylandProgram program(QStringLiteral(TRELVANE_SEAMS), {QStringLiteral("playing")},
-                                   client);
+            WaylandProgram program(seamsProgram(), {QStringLiteral("playing")}, client);
             QVERIFY(program.waitForToplevel(Title));
             if (desktop == QLatin1String("gnome-shell"))
                 QVERIFY(bus.overviewHidden());

@@ -27,8 +27,9 @@
 //    its frame; everything else, keys included, passes at once;
 //  - closeNow(): xdg_toplevel.close goes to the client's first toplevel;
 //  - closeBehindNextFrame(): the close goes right behind the client's next
-//    wl_surface.frame, whose answer is then held `hold`, what a desktop does
-//    when the user closes the window while a frame is on its way.
+//    wl_surface.frame, whose answer then reaches the client `hold` after the
+//    close (however soon the compositor answers), what a desktop does when
+//    the user closes the window while a frame is on its way.
 // It knows only what it needs of the protocol: which ids are frame callbacks
 // and xdg_toplevels, learned from the requests that make them, and
 // wl_display.delete_id, after which an id may name something else.
@@ -87,9 +88,9 @@ private:
         std::vector<char> fromCompositor;
         std::map<std::uint32_t, Kind> kinds;
         std::uint32_t toplevel = 0;
-        // The frame whose answer is held behind a close, and how long.
+        // The frame whose answer is held behind a close, and until when.
         std::uint32_t frameBehindClose = 0;
-        std::int64_t holdBehindClose = 0;
+        Clock::time_point dueBehindClose;
         // Frame answers held, with when each may go, in the order they came.
         std::vector<std::pair<Clock::time_point, Message>> held;
         std::vector<int> fdsToClient;
@@ -118,7 +119,7 @@ private:
             const std::int64_t hold = m_holdBehindClose.exchange(0);
             if (hold > 0 && connection.toplevel != 0) {
                 connection.frameBehindClose = request.word(0);
-                connection.holdBehindClose = hold;
+                connection.dueBehindClose = Clock::now() + std::chrono::milliseconds(hold);
                 sendClose(connection);
             }
         } else if (kind == Kind::WmBase && request.opcode == 2) { // get_xdg_surface
@@ -147,14 +148,13 @@ private:
             const auto found = connection.kinds.find(event.object);
             if (found != connection.kinds.end() && found->second == Kind::Frame
                 && event.opcode == 0) {
-                std::int64_t hold = m_holdEvery;
+                Clock::time_point due = Clock::now() + std::chrono::milliseconds(m_holdEvery);
                 if (event.object == connection.frameBehindClose) {
-                    hold = std::max(hold, connection.holdBehindClose);
+                    due = std::max(due, connection.dueBehindClose);
                     connection.frameBehindClose = 0;
                 }
-                if (hold > 0) {
-                    connection.held.emplace_back(Clock::now() + std::chrono::milliseconds(hold),
-                                                 std::move(event));
+                if (due > Clock::now()) {
+                    connection.held.emplace_back(due, std::move(event));
                     ++m_framesHeld;
                     continue;
                 }
