@@ -8,7 +8,9 @@
 #include "platform/report/ErrorReportTestSeam.h"
 #include "platform/windowsystem/WindowHide.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
@@ -36,7 +38,8 @@ constexpr int GoingOnWaits = 4;
 
 // Every way the box closes (OK, Escape, its close box, closeOpenReport())
 // comes to done(), which hides the box only once its window system lets it
-// go (WindowHide); a second close while the first waits joins it.
+// go (WindowHide); a second close while the first waits joins it. Its
+// buttons are taken from QMessageBox for that (takeButtons()).
 class ReportBox final : public QMessageBox
 {
 public:
@@ -67,6 +70,19 @@ public:
             return;
         connect(box.get(), &QDialog::finished, box.get(), &QObject::deleteLater);
         box.release();
+    }
+
+    // Qt 6.4's QMessageBox closes itself on a button (OK clicked, Return,
+    // Space, Escape) through QDialog's private close, never through done(),
+    // and that close destroys the window at once, its last frame
+    // unanswered. The buttons close the box through done() instead.
+    void takeButtons()
+    {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        if (!buttons)
+            return;
+        disconnect(buttons, &QDialogButtonBox::clicked, this, nullptr);
+        connect(buttons, &QDialogButtonBox::clicked, this, [this] { done(QMessageBox::Ok); });
     }
 
 private:
@@ -130,6 +146,7 @@ void runBox(const QString& text)
     auto owned = std::make_unique<ReportBox>(QMessageBox::Critical, applicationTitle(), text,
                                              QMessageBox::Ok, modalTo);
     ReportBox& box = *owned;
+    box.takeButtons();
     box.setObjectName(QStringLiteral("ErrorReport"));
     // The message as it stands, never read as markup.
     box.setTextFormat(Qt::PlainText);

@@ -252,7 +252,8 @@ private slots:
     }
 
     // Ctrl+Q closes the window as its close box does; a tick that comes
-    // after the window is hidden must not paint it.
+    // after the window is hidden must not paint it, and the window goes
+    // with no frame of it unanswered.
     void closingWhilePlaying()
     {
         XvfbDisplay display;
@@ -266,9 +267,9 @@ private slots:
                                    weston.environment());
             QVERIFY(program.waitForToplevel(Title));
             QVERIFY(pressOn(display, output, program, Title, QStringLiteral("ctrl+q")));
-            QVERIFY2(
-                program.waitForExit() == 0,
-                qPrintable(QStringLiteral("round %1: %2").arg(round).arg(program.howItEnded())));
+            const QString how = QStringLiteral("round %1: %2").arg(round);
+            QVERIFY2(program.waitForExit() == 0, qPrintable(how.arg(program.howItEnded())));
+            QVERIFY2(!program.destroyedMidFrame(), qPrintable(how.arg(program.howItEnded())));
         }
     }
 
@@ -512,13 +513,6 @@ private slots:
                          "the program asked for no frame");
             }
             QVERIFY2(program.waitForExit() == 0, qPrintable(how + program.howItEnded()));
-            // Qt 6.4's QMessageBox hides itself on OK (a click, Space, Return
-            // or Escape) through QDialog's private close, never through the
-            // virtual done() that the report waits for its frame in, so the
-            // report goes with the frame of the button's last paint unanswered.
-            if (report)
-                QEXPECT_FAIL("OK on the report", "the report's OK does not wait for its frame",
-                             Continue);
             QVERIFY2(!program.destroyedMidFrame(), qPrintable(how + program.howItEnded()));
         }
     }
@@ -592,9 +586,9 @@ private slots:
                                                "window")
                                     .arg(round)));
             const int code = program.waitForExit();
-            QVERIFY2(
-                code == 0,
-                qPrintable(QStringLiteral("round %1: %2").arg(round).arg(program.howItEnded())));
+            const QString how = QStringLiteral("round %1: %2").arg(round);
+            QVERIFY2(code == 0, qPrintable(how.arg(program.howItEnded())));
+            QVERIFY2(!program.destroyedMidFrame(), qPrintable(how.arg(program.howItEnded())));
         }
         compositor.terminate();
         if (!compositor.waitForFinished(10000))
