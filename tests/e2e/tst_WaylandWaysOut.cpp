@@ -132,8 +132,28 @@ bool pressOn(const XvfbDisplay& display, const QString& output, WaylandProgram& 
         && !xdotool(display, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), output}))
         return false;
     for (int attempt = 0;; ++attempt) {
-        if (QTest::qWaitFor([&] { return program.activeWindow() == title; }, 3000))
-            return keys.isEmpty() || xdotool(display, {QStringLiteral("key"), keys});
+        if (QTest::qWaitFor([&] { return program.activeWindow() == title; }, 3000)) {
+            if (keys.isEmpty())
+                return true;
+            const int before = program.keyPressesReceived();
+            if (!xdotool(display, {QStringLiteral("key"), keys}))
+                return false;
+            // On a busy machine the keys now and then reach no client at
+            // all: they are pressed again until the program is sent them.
+            if (QTest::qWaitFor(
+                    [&] {
+                        program.activeWindow(); // reads the protocol so far
+                        return program.keyPressesReceived() > before
+                            || program.process().state() == QProcess::NotRunning;
+                    },
+                    3000))
+                return true;
+            if (attempt == 10)
+                return false;
+            if (!output.isEmpty())
+                xdotool(display, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), output});
+            continue;
+        }
         if (attempt == 10 || nudge.isEmpty() || program.process().state() == QProcess::NotRunning)
             return false;
         xdotool(display, {QStringLiteral("key"), nudge});

@@ -99,6 +99,10 @@ public:
     // For a failure's message, once waitForExit() has given up or seen no
     // 0: whether it still runs (and where its main thread waits in the
     // kernel) or was killed, whether its window was destroyed, its last
+    // Key presses the program's keyboard has been sent, read from the
+    // protocol as far as it has been read.
+    int keyPressesReceived() const { return m_keyPresses; }
+
     // lines that are not the protocol's (Qt's warnings, libwayland's
     // assertions) and the last messages of the protocol, which tell a key
     // that never came from a close that never ended.
