@@ -125,6 +125,46 @@ bool xdotool(const XvfbDisplay& display, const QStringList& arguments)
 // mapped later (a main window drawn after its report), that one has it, so
 // `nudge`, the compositor's key for another window (weston's Super+Tab), is
 // pressed until the window is active. False when it never is.
+// weston nested in Xvfb, its clients reaching it through a proxy that can
+// hold frames' answers back: `environment` names the proxy's socket.
+struct WestonBehindAProxy
+{
+    WestonBehindAProxy()
+        : weston({QSize(1280, 1024), 1, false, display.name()}),
+          output(westonOutput(display)),
+          environment(weston.environment()),
+          proxy(environment.value(QStringLiteral("XDG_RUNTIME_DIR")),
+                environment.value(QStringLiteral("WAYLAND_DISPLAY")), socketName())
+    {
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socketName());
+    }
+
+    // What did not start, or empty.
+    QString failure() const
+    {
+        if (!display.isRunning())
+            return QStringLiteral("Xvfb did not start");
+        if (!weston.isRunning())
+            return weston.log();
+        if (output.isEmpty())
+            return QStringLiteral("weston's output window did not appear");
+        if (!proxy.isListening())
+            return QStringLiteral("the frame-holding proxy does not listen");
+        return {};
+    }
+
+    static QString socketName()
+    {
+        return QStringLiteral("trelvane-holding-%1").arg(QCoreApplication::applicationPid());
+    }
+
+    XvfbDisplay display;
+    WestonCompositor weston;
+    QString output;
+    QProcessEnvironment environment;
+    WaylandFrameHoldingProxy proxy;
+};
+
 bool pressOn(const XvfbDisplay& display, const QString& output, WaylandProgram& program,
              const QString& title, const QString& keys, const QString& nudge = QString())
 {
@@ -410,20 +450,12 @@ private slots:
         QFETCH(QString, seam);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        XvfbDisplay display;
-        QVERIFY(display.isRunning());
-        WestonCompositor weston({QSize(1280, 1024), 1, false, display.name()});
-        QVERIFY2(weston.isRunning(), qPrintable(weston.log()));
-        const QString output = westonOutput(display);
-        QVERIFY(!output.isEmpty());
-        QProcessEnvironment environment = weston.environment();
-        const QString socket
-            = QStringLiteral("trelvane-holding-%1").arg(QCoreApplication::applicationPid());
-        WaylandFrameHoldingProxy proxy(environment.value(QStringLiteral("XDG_RUNTIME_DIR")),
-                                       environment.value(QStringLiteral("WAYLAND_DISPLAY")),
-                                       socket);
-        QVERIFY(proxy.isListening());
-        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+        WestonBehindAProxy behind;
+        QVERIFY2(behind.failure().isEmpty(), qPrintable(behind.failure()));
+        const XvfbDisplay& display = behind.display;
+        const QString& output = behind.output;
+        WaylandFrameHoldingProxy& proxy = behind.proxy;
+        QProcessEnvironment environment = behind.environment;
         const bool underAReport = seam == QLatin1String("error-every-tick");
         const QString title = underAReport ? QStringLiteral("trelvane-seams") : Title;
         for (int round = 1; round <= 5; ++round) {
@@ -478,20 +510,12 @@ private slots:
         const bool report = way == QLatin1String("report");
         QVERIFY2(QFile::exists(QStringLiteral(FRAME_THREAD_DELAY)),
                  "the frame thread's delay is not built");
-        XvfbDisplay display;
-        QVERIFY(display.isRunning());
-        WestonCompositor weston({QSize(1280, 1024), 1, false, display.name()});
-        QVERIFY2(weston.isRunning(), qPrintable(weston.log()));
-        const QString output = westonOutput(display);
-        QVERIFY(!output.isEmpty());
-        QProcessEnvironment environment = weston.environment();
-        const QString socket
-            = QStringLiteral("trelvane-racing-%1").arg(QCoreApplication::applicationPid());
-        WaylandFrameHoldingProxy proxy(environment.value(QStringLiteral("XDG_RUNTIME_DIR")),
-                                       environment.value(QStringLiteral("WAYLAND_DISPLAY")),
-                                       socket);
-        QVERIFY(proxy.isListening());
-        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+        WestonBehindAProxy behind;
+        QVERIFY2(behind.failure().isEmpty(), qPrintable(behind.failure()));
+        const XvfbDisplay& display = behind.display;
+        const QString& output = behind.output;
+        WaylandFrameHoldingProxy& proxy = behind.proxy;
+        QProcessEnvironment environment = behind.environment;
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FRAME_THREAD_DELAY));
 #if defined(TRELVANE_SANITIZED)
         // The preloaded library comes before AddressSanitizer's runtime.
