@@ -31,6 +31,16 @@ started=$SECONDS
 # The tools that run during the build, built for this machine.
 cmake --preset host-tools >/dev/null
 cmake --build --preset host-tools -j "$jobs"
+# A build folder configured against another Qt for Windows (an older cache
+# slot, from before the configure line or the toolchain file changed)
+# would go on linking that Qt, or fail once that slot is gone: it is made
+# afresh. CMake records the toolchain file it was first configured with.
+toolchain=$TRELVANE_QT_WINDOWS/lib/cmake/Qt6/qt.toolchain.cmake
+if compgen -G 'build/windows/CMakeFiles/*/CMakeSystem.cmake' >/dev/null \
+    && ! grep -qsF "include(\"$toolchain\")" build/windows/CMakeFiles/*/CMakeSystem.cmake; then
+    echo "build-windows: build/windows was configured against another Qt for Windows; building it afresh" >&2
+    rm -rf build/windows
+fi
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 cmake --build --preset windows -j "$jobs" --target windows-installer windows-zip
