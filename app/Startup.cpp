@@ -95,10 +95,12 @@ void checkTheDisplay()
         FailureLine::write("no fonts were found; the window's texts cannot be shown");
 }
 
-// The end waits for the close's hidden(), whichever road asked for the
-// close: on Wayland that takes the wait for the window's last frame.
+// The close, whichever road asked for it: a report left open and then the
+// window are hidden before they go. The end waits for the window's
+// hidden(); on Wayland that takes the wait for its last frame.
 void closeAndWaitUntilHidden(Form& window)
 {
+    ErrorReport::closeOpenReportAndWait();
     QEventLoop hiding;
     QObject::connect(&window, &Form::hidden, &hiding, &QEventLoop::quit);
     window.requestClose();
@@ -146,10 +148,13 @@ void live(const char* programName, const PictureLibrary& pictures, QApplication*
             auto window = std::make_unique<TFormMain>(pictures);
             FormMain = window.get();
             ErrorReport::setMainWindow(window.get());
+            // The close, for an end that cannot wait for the loop to end.
+            ProgramEnd::setCloseInPlace([&window = *window] { closeAndWaitUntilHidden(window); });
             const struct Forget
             {
                 ~Forget()
                 {
+                    ProgramEnd::setCloseInPlace({});
                     ErrorReport::setMainWindow(nullptr);
                     FormMain = nullptr;
                 }
@@ -173,9 +178,6 @@ void live(const char* programName, const PictureLibrary& pictures, QApplication*
             // From the loop's end on the program only tears down, whatever
             // the window system still answers.
             EndRequests::startShutdownDeadline();
-            // The close, whichever way the loop ended: a report left open
-            // and then the window are hidden before they go.
-            ErrorReport::closeOpenReportAndWait();
             closeAndWaitUntilHidden(*window);
         },
         ReportTiming::Now);

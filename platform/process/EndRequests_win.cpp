@@ -6,7 +6,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 
-#include <cstdlib>
 #include <windows.h>
 
 // Windows has no termination signals, no timer signal and no fault signals
@@ -14,8 +13,8 @@
 // every top-level window first (WM_QUERYENDSESSION, which Qt answers yes,
 // as the program keeps nothing to save) and then tell it the session ends
 // (WM_ENDSESSION). The process is killed as soon as that message has been
-// handled, so the program ends itself there with exit code 0, an open
-// report included, rather than leave its exit code to the system.
+// handled, so the program closes and ends itself there, with exit code 0,
+// an open report included, rather than leave its exit code to the system.
 namespace EndRequests {
 namespace {
 
@@ -29,8 +28,7 @@ public:
         const auto* msg = static_cast<const MSG*>(message);
         if (msg->message != WM_ENDSESSION || msg->wParam == FALSE)
             return false;
-        ProgramEnd::request();
-        std::_Exit(EXIT_SUCCESS);
+        ProgramEnd::endInPlace();
     }
 };
 

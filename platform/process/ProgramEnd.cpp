@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
 
 bool requested = false;
 std::vector<void (*)()> giveWayFirst;
+std::function<void()> closeInPlace;
 
 } // namespace
 
@@ -34,6 +36,19 @@ void ProgramEnd::onRequest(void (*giveWay)())
 {
     if (std::find(giveWayFirst.begin(), giveWayFirst.end(), giveWay) == giveWayFirst.end())
         giveWayFirst.push_back(giveWay);
+}
+
+void ProgramEnd::setCloseInPlace(std::function<void()> close)
+{
+    closeInPlace = std::move(close);
+}
+
+void ProgramEnd::endInPlace()
+{
+    request();
+    if (closeInPlace)
+        closeInPlace();
+    endProcessNow(0);
 }
 
 void ProgramEnd::endProcessNow(int exitCode)

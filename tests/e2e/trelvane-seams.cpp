@@ -3,7 +3,8 @@
 //
 // The program as it ships (the same start-up, window and handlers), put
 // into one of the states the end-to-end tests need and cannot reach from
-// outside:
+// outside. It writes "window hidden" when the close has hidden its window.
+//
 //   playing               playing path 1 at 10 ms a frame, with Repeat
 //   startup-report        a start-up error: its report is open
 //   startup-report-fails  a start-up error whose report fails to show
@@ -72,6 +73,12 @@ void arrangeCase()
     QTimer::singleShot(0, [] {
         if (!FormMain)
             return;
+        // Whichever way the program ends, its close says so: the tests
+        // know the window was hidden through it, not lost with the process.
+        QObject::connect(FormMain, &Form::hidden, [] {
+            std::puts("window hidden");
+            std::fflush(stdout);
+        });
         if (is("playing")) {
             playFast();
         } else if (is("handler-report")) {

@@ -404,6 +404,11 @@ private slots:
             QVERIFY(prefix.run(*display, {"wineboot", "--end-session"}));
         }
         QCOMPARE(program->waitForExit(), 0);
+        // The window under the report was closed, not lost with the
+        // process: the seams program says so.
+        if (state == "handler-report")
+            QVERIFY2(program->process().readAllStandardOutput().contains("window hidden"),
+                     "the program ended without its close");
     }
 
     // Without a display the program says so in one line and fails; the

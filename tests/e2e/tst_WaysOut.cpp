@@ -127,7 +127,8 @@ private slots:
     void cleanup() { display.reset(); }
 
     // Logging off, shutting down and Ctrl+C end the program with 0 in every
-    // state, a report open at start-up or from a handler included.
+    // state, a report open at start-up or from a handler included, and
+    // through the window's close.
     void terminationSignalEndsWithExitCodeZero_data()
     {
         QTest::addColumn<int>("signal");
@@ -157,6 +158,10 @@ private slots:
         const Ending ending = run.waitForEnd(3000);
         QVERIFY2(ending.ended && ending.normalExit && ending.exitCode == 0,
                  qPrintable(ending.describe()));
+        // A shown window was closed, not lost with the process.
+        if (state == "playing" || state == "handler-report")
+            QVERIFY2(run.process().readAllStandardOutput().contains("window hidden"),
+                     "the program ended without its close");
     }
 
     // A main thread stuck outside any event loop cannot take a request up;
