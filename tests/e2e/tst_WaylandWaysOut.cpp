@@ -378,9 +378,14 @@ private slots:
     void closingUnderAReport()
     {
         QFETCH(QString, way);
-        XvfbDisplay display;
+        // Weston's X11 output follows the pointer only once the pointer has
+        // entered its window, so the screen leaves room outside it to come
+        // in from.
+        const QSize outputSize(1280, 1024);
+        const QPoint outsideTheOutput(outputSize.width() + 8, outputSize.height() + 8);
+        XvfbDisplay display(outputSize + QSize(16, 16));
         QVERIFY(display.isRunning());
-        WestonCompositor weston({QSize(1280, 1024), 1, false, display.name()});
+        WestonCompositor weston({outputSize, 1, false, display.name()});
         QVERIFY2(weston.isRunning(), qPrintable(weston.log()));
         const QString output = westonOutput(display);
         QVERIFY(!output.isEmpty());
@@ -410,8 +415,10 @@ private slots:
                 + QPoint(layout().client.width(), 0) + CloseBoxFromRight;
             QVERIFY(
                 xdotool(display,
-                        {QStringLiteral("mousemove"), QString::number(box.x()),
-                         QString::number(box.y()), QStringLiteral("click"), QStringLiteral("1")}));
+                        {QStringLiteral("mousemove"), QString::number(outsideTheOutput.x()),
+                         QString::number(outsideTheOutput.y()), QStringLiteral("mousemove"),
+                         QString::number(box.x()), QString::number(box.y()),
+                         QStringLiteral("click"), QStringLiteral("1")}));
         } else if (way == QLatin1String("ctrl+q")) {
             QVERIFY2(pressOn(display, output, program, QStringLiteral("trelvane-seams"),
                              QStringLiteral("ctrl+q"), QStringLiteral("super+Tab")),
