@@ -13,7 +13,10 @@
 #
 #   installer-installs-and-uninstalls.sh <setup.exe> <zip> <stage folder>
 #       <installed README> <prefix folder> <version>
-set -euo pipefail
+set -Eeuo pipefail
+# A step that fails outside fail() says which one, rather than ending the
+# test without a word.
+trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" exited with $?" >&2' ERR
 
 setup=$1
 zip=$2
@@ -107,8 +110,24 @@ repository=https://github.com/trelvane/trelvane
 shortcut=$prefix/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Trelvane.lnk
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Trelvane'
 
+# queried <command...>: the output of a Wine command that only reads. One
+# that fails is tried twice more, and says so, so that a passing fault of
+# Wine's is told apart from what the test checks; after three failures the
+# output is empty, and the check that reads it says what is missing.
+queried() {
+    local attempt output
+    for attempt in 1 2 3; do
+        if output=$("$@" 2>"$work/queried.err"); then
+            printf '%s\n' "$output" | tr -d '\r'
+            return 0
+        fi
+        echo "installer: '$*' failed (attempt $attempt): $(cat "$work/queried.err")" >&2
+        sleep 1
+    done
+}
+
 unix_path() {
-    winepath -u "$1" | tr -d '\r'
+    queried winepath -u "$1"
 }
 
 # wait_for <seconds> <command...>: true once the command succeeds.
@@ -139,7 +158,7 @@ unquoted() {
 
 # Prints "<type> <data>" of one value of the Uninstall key.
 value() {
-    wine reg query "$key" /v "$1" | tr -d '\r' | sed -nE "s/^ +$1 +(REG_[A-Z_]+) +(.*)$/\\1 \\2/p"
+    queried wine reg query "$key" /v "$1" | sed -nE "s/^ +$1 +(REG_[A-Z_]+) +(.*)$/\\1 \\2/p"
 }
 check_value() {
     local actual
@@ -211,7 +230,7 @@ snapshot() {
     unix_dir=$(unix_path "$1")
     (cd "$unix_dir" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
     sha256sum <"$shortcut"
-    wine reg query "$key" | tr -d '\r'
+    queried wine reg query "$key"
 }
 
 # The uninstaller as the entry's UninstallString starts it, with /S.
