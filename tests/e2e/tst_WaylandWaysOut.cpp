@@ -413,12 +413,11 @@ private slots:
             QVERIFY2(found, "the window's buttons are nowhere on the screen");
             const QPoint box = *found - layout().buttons.topLeft()
                 + QPoint(layout().client.width(), 0) + CloseBoxFromRight;
-            QVERIFY(
-                xdotool(display,
-                        {QStringLiteral("mousemove"), QString::number(outsideTheOutput.x()),
-                         QString::number(outsideTheOutput.y()), QStringLiteral("mousemove"),
-                         QString::number(box.x()), QString::number(box.y()),
-                         QStringLiteral("click"), QStringLiteral("1")}));
+            QVERIFY(xdotool(display,
+                            {QStringLiteral("mousemove"), QString::number(outsideTheOutput.x()),
+                             QString::number(outsideTheOutput.y()), QStringLiteral("mousemove"),
+                             QString::number(box.x()), QString::number(box.y()),
+                             QStringLiteral("click"), QStringLiteral("1")}));
         } else if (way == QLatin1String("ctrl+q")) {
             QVERIFY2(pressOn(display, output, program, QStringLiteral("trelvane-seams"),
                              QStringLiteral("ctrl+q"), QStringLiteral("super+Tab")),
