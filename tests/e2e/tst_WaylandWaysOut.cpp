@@ -114,17 +114,6 @@ bool xdotool(const XvfbDisplay& display, const QStringList& arguments)
     return !display.run(QStringLiteral("xdotool"), arguments).isNull();
 }
 
-// Presses `keys` once the program's toplevel titled `title` is its active
-// window. The keys go to the X focus, which is first given to the
-// compositor's output window `output` (when not empty) and left there:
-// every new X focus makes the compositor take the keyboard from the program
-// and give it back, and keys that come before Qt has taken that in are lost
-// (under AddressSanitizer, with a report on every tick, each of the earlier
-// tries to focus and press at once fell there). A compositor gives a new
-// window the keyboard when it maps it; when another window of the program
-// mapped later (a main window drawn after its report), that one has it, so
-// `nudge`, the compositor's key for another window (weston's Super+Tab), is
-// pressed until the window is active. False when it never is.
 // weston nested in Xvfb, its clients reaching it through a proxy that can
 // hold frames' answers back: `environment` names the proxy's socket.
 struct WestonBehindAProxy
@@ -165,6 +154,17 @@ struct WestonBehindAProxy
     WaylandFrameHoldingProxy proxy;
 };
 
+// Presses `keys` once the program's toplevel titled `title` is its active
+// window. The keys go to the X focus, which is first given to the
+// compositor's output window `output` (when not empty) and left there:
+// every new X focus makes the compositor take the keyboard from the program
+// and give it back, and keys that come before Qt has taken that in are lost
+// (under AddressSanitizer, with a report on every tick, each of the earlier
+// tries to focus and press at once fell there). A compositor gives a new
+// window the keyboard when it maps it; when another window of the program
+// mapped later (a main window drawn after its report), that one has it, so
+// `nudge`, the compositor's key for another window (weston's Super+Tab), is
+// pressed until the window is active. False when it never is.
 bool pressOn(const XvfbDisplay& display, const QString& output, WaylandProgram& program,
              const QString& title, const QString& keys, const QString& nudge = QString())
 {
