@@ -6,12 +6,14 @@
 #include "platform/process/ApplicationTitle.h"
 #include "platform/process/ProgramEnd.h"
 #include "platform/report/ErrorReportTestSeam.h"
+#include "platform/windowsystem/WindowDecoration.h"
 #include "platform/windowsystem/WindowHide.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QShortcut>
@@ -83,6 +85,21 @@ public:
             return;
         disconnect(buttons, &QDialogButtonBox::clicked, this, nullptr);
         connect(buttons, &QDialogButtonBox::clicked, this, [this] { done(QMessageBox::Ok); });
+    }
+
+protected:
+    // QMessageBox sizes the box to its text whenever its layout changes,
+    // leaving room for a title only as wide as a window manager's bar
+    // needs; a button row as wide as the title's bar makes it leave more.
+    void showEvent(QShowEvent* event) override
+    {
+        const int least = WindowDecoration::leastWidthForTitle(windowTitle());
+        auto* buttons = findChild<QDialogButtonBox*>();
+        if (least > 0 && buttons && layout()) {
+            const QMargins margins = layout()->contentsMargins();
+            buttons->setMinimumWidth(least - margins.left() - margins.right());
+        }
+        QMessageBox::showEvent(event);
     }
 
 private:
