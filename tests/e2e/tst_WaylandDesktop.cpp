@@ -6,6 +6,8 @@
 #include "tests/support/WindowLayout.h"
 #include "tests/support/XvfbDisplay.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -254,7 +256,10 @@ private slots:
 
     // The report is a caption-bar window over the main window: a child of
     // it, with the application's title, and Qt's title bar around it as
-    // around the main window.
+    // around the main window. It is as tall as on X11, and as wide or as
+    // wide as its title needs in Qt's bar, which centres the title on the
+    // whole bar, draws it at 14 pixels and cuts it where the icon (35 pixels
+    // from the left) and the buttons (77 pixels from the right) begin.
     void reportCaption()
     {
         // The box's own size, from X11, where the window manager adds the frame.
@@ -275,7 +280,17 @@ private slots:
         QVERIFY(program.waitForToplevel(QStringLiteral("trelvane-seams")));
         const WaylandProgram::Toplevel report = program.toplevel(QStringLiteral("trelvane-seams"));
         QCOMPARE(report.parentTitle, Title);
-        QCOMPARE(report.geometry.size(), boxSize.grownBy(QtTitleBar));
+        const QSize framed = boxSize.grownBy(QtTitleBar);
+        QCOMPARE(report.geometry.height(), framed.height());
+        QVERIFY(report.geometry.width() >= framed.width());
+        QFont titleFont;
+        titleFont.setPixelSize(14);
+        const qreal title
+            = QFontMetricsF(titleFont).horizontalAdvance(QStringLiteral("trelvane-seams"));
+        QVERIFY2(report.geometry.width() >= 2 * 77 + title,
+                 qPrintable(QStringLiteral("%1 pixels wide, the title %2")
+                                .arg(report.geometry.width())
+                                .arg(title)));
     }
 };
 
