@@ -14,6 +14,21 @@ RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+namespace {
+
+// An option item takes a click anywhere in its row, as a system radio
+// button does, not only on its circle and caption as Qt's does.
+class RowRadioButton final : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
+
 void RadioGroup::setItems(const QStringList& captions)
 {
     for (QRadioButton* item : m_items)
@@ -21,7 +36,7 @@ void RadioGroup::setItems(const QStringList& captions)
     m_items.clear();
     m_itemIndex = -1;
     for (const QString& caption : captions) {
-        auto* item = new QRadioButton(caption, this);
+        auto* item = new RowRadioButton(caption, this);
         // "Path 1" rather than a bare "1" for a screen reader.
         item->setAccessibleName(title().isEmpty() ? caption : title() + QLatin1Char(' ') + caption);
         // The items stay auto-exclusive, so that a screen reader knows them as

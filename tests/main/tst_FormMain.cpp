@@ -402,6 +402,29 @@ private slots:
         QCOMPARE(checked, 1);
     }
 
+    // An item takes a click anywhere in its share of the group, not only on
+    // its circle and digit.
+    void pathItemTakesAClickAnywhereInItsRow_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("top left corner") << QStringLiteral("top left");
+        QTest::newRow("right end, level with the digit") << QStringLiteral("right");
+        QTest::newRow("bottom right corner") << QStringLiteral("bottom right");
+    }
+
+    void pathItemTakesAClickAnywhereInItsRow()
+    {
+        QFETCH(QString, where);
+        QVERIFY(showActive(*form));
+        QWidget& item = *form->RadioGroup1->item(2);
+        const QRect row = item.rect();
+        const QPoint at = where == QLatin1String("top left") ? row.topLeft()
+            : where == QLatin1String("right")                ? QPoint(row.right(), row.center().y())
+                                                             : row.bottomRight();
+        QTest::mouseClick(&item, Qt::LeftButton, {}, at);
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 2);
+    }
+
     // The classic group box: an etched line whose top runs through the
     // caption, broken by it, and the window's white inside.
     void pathGroupIsTheClassicGroupBox()
