@@ -11,7 +11,8 @@ namespace EndRequests {
 // Windows it sends the windows WM_ENDSESSION. Each ends the program as if
 // its window had been closed, with exit code 0, through ProgramEnd:
 // whatever event loop runs takes the request up, and one that comes before
-// any loop runs is kept until a loop does.
+// any loop runs is kept until a loop does. A signal that the program was
+// started ignoring stays ignored.
 //
 // When the process has not ended within TakeUpMilliseconds of the first
 // signal (the main thread is stuck inside the platform, before its loop

@@ -126,8 +126,15 @@ void catchTerminationSignals()
     action.sa_handler = onTermination;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGHUP, SIGINT})
-        sigaction(signal, &action, nullptr);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        // One that the program was started ignoring (nohup, Ctrl+C beside
+        // a background job) is left ignored, as whoever started it chose.
+        struct sigaction inherited
+        {};
+        if (::sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
+            continue;
+        ::sigaction(signal, &action, nullptr);
+    }
     // A standard error whose reader has gone must fail the write of the one
     // line, not end the process by SIGPIPE before it can say anything or
     // exit with its own code.

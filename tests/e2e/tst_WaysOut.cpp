@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -162,6 +163,43 @@ private slots:
         if (state == "playing" || state == "handler-report")
             QVERIFY2(run.process().readAllStandardOutput().contains("window hidden"),
                      "the program ended without its close");
+    }
+
+    // A signal that the program is started ignoring (nohup, a background
+    // job beside Ctrl+C) stays ignored, and the others are still caught.
+    void signalIgnoredAtStartStaysIgnored_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGHUP, as under nohup") << int{SIGHUP};
+        QTest::newRow("SIGINT, as in a background job") << int{SIGINT};
+    }
+
+    void signalIgnoredAtStartStaysIgnored()
+    {
+        QFETCH(int, signal);
+        ProgramWindow run = prepared(Program);
+        run.process().setChildProcessModifier([signal] { ::signal(signal, SIG_IGN); });
+        run.start();
+        QVERIFY2(!run.findWindow(QStringLiteral("Trelvane")).isEmpty(), "no window appeared");
+        // The kernel's own account of what the process does with each signal.
+        QFile status(QStringLiteral("/proc/%1/status").arg(run.process().processId()));
+        QVERIFY(status.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(status.readAll());
+        const auto mask = [&](const char* field) {
+            const QRegularExpression line(
+                QStringLiteral("^%1:\\s*([0-9a-f]+)$").arg(QLatin1String(field)),
+                QRegularExpression::MultilineOption);
+            return text.contains(line) ? line.match(text).captured(1).toULongLong(nullptr, 16) : 0;
+        };
+        const auto bit = [](int number) { return quint64{1} << (number - 1); };
+        QVERIFY2(mask("SigIgn") & bit(signal), "the signal is no longer ignored");
+        QVERIFY2(!(mask("SigCgt") & bit(signal)), "the signal is caught");
+        QVERIFY2(mask("SigCgt") & bit(SIGTERM), "SIGTERM is not caught");
+        QVERIFY2(run.signal(signal), "the program ended before the signal");
+        QVERIFY2(run.signal(SIGTERM), "the ignored signal ended the program");
+        const Ending ending = run.waitForEnd(3000);
+        QVERIFY2(ending.ended && ending.normalExit && ending.exitCode == 0,
+                 qPrintable(ending.describe()));
     }
 
     // A main thread stuck outside any event loop cannot take a request up;
