@@ -6,6 +6,7 @@
 #
 #   scripts/setup.sh            what building and running the program needs
 #   scripts/setup.sh --tests    that, and what the tests need as well
+#   scripts/setup.sh --bench    that, what the tests need and what the benchmarks need
 #   scripts/setup.sh --windows  that, and what the Windows build and its tests need
 #   scripts/setup.sh --desktops that, and GNOME Shell and KWin for the Wayland
 #                               tests' rows on them (TRELVANE_TEST_DESKTOPS=1)
