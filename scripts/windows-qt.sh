@@ -126,8 +126,10 @@ fi
 
 mkdir -p "$slot"
 # Qt's installed qt.toolchain.cmake loads this file by its absolute path,
-# so the copy lives as long as the cache.
-cp "$toolchain_source" "$slot/toolchain.cmake"
+# so the copy lives as long as the cache. It is written once: a newer copy
+# would make a resumed build run Qt's configure again, which records its
+# install paths otherwise than the first run did (plugins, not ./plugins).
+cmp -s "$toolchain_source" "$slot/toolchain.cmake" || cp "$toolchain_source" "$slot/toolchain.cmake"
 
 source_dir=$slot/src
 if [[ ! -f $source_dir/configure ]]; then
