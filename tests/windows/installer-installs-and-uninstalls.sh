@@ -233,25 +233,17 @@ snapshot() {
     queried wine reg query "$key"
 }
 
-# The uninstaller as the entry's UninstallString starts it, with /S.
-uninstall_as_listed() {
+# uninstall_as <value>: the uninstaller as the command line in that value of
+# the entry starts it (UninstallString as Apps and Features starts it, with
+# /S added so that no dialog waits; QuietUninstallString has its own /S);
+# its exit code is the outcome. wineserver -w is left to the caller, since
+# it would wait for a running Trelvane too.
+uninstall_as() {
     local listed uninstaller
-    listed=$(value UninstallString)
-    [[ $listed =~ ^REG_SZ\ \"([^\"]+)\"\ _\?=(.+)$ ]] || fail "UninstallString is '$listed'"
+    listed=$(value "$1")
+    [[ $listed =~ ^REG_SZ\ \"([^\"]+)\"\ (/S\ )?_\?=(.+)$ ]] || fail "$1 is '$listed'"
     uninstaller=$(unix_path "${BASH_REMATCH[1]}")
-    unquoted "_?=${BASH_REMATCH[2]}"
-    run "$uninstaller" /S "${words[@]}"
-}
-
-# The uninstaller as the registry's quiet command line starts it; its exit
-# code is the outcome. wineserver -w is left to the caller, since it would
-# wait for a running Trelvane too.
-uninstall_quietly() {
-    local quiet uninstaller
-    quiet=$(value QuietUninstallString)
-    [[ $quiet =~ ^REG_SZ\ \"([^\"]+)\"\ /S\ _\?=(.+)$ ]] || fail "QuietUninstallString is '$quiet'"
-    uninstaller=$(unix_path "${BASH_REMATCH[1]}")
-    unquoted "_?=${BASH_REMATCH[2]}"
+    unquoted "_?=${BASH_REMATCH[3]}"
     run "$uninstaller" /S "${words[@]}"
 }
 
@@ -314,13 +306,13 @@ run "$setup" /S
 ((code != 0)) || fail "the installer exited with 0 while Trelvane ran"
 [[ $(snapshot "$default_dir") == "$before" ]] || fail "the failed upgrade changed the installed copy"
 echo "installer: the failed upgrade left every file, the shortcut and the key as they were"
-uninstall_quietly
+uninstall_as QuietUninstallString
 ((code == 2)) || fail "the uninstaller exited with $code, not 2, while Trelvane ran"
 [[ $(snapshot "$default_dir") == "$before" ]] || fail "the failed uninstall changed the installed copy"
 echo "installer: the failed uninstall left every file, the shortcut and the key as they were"
 # The entry's UninstallString, as Apps and Features starts it (with /S, so
 # that no dialog waits): its exit code too is the outcome.
-uninstall_as_listed
+uninstall_as UninstallString
 ((code == 2)) || fail "UninstallString /S exited with $code, not 2, while Trelvane ran"
 [[ $(snapshot "$default_dir") == "$before" ]] || fail "the failed uninstall changed the installed copy"
 echo "installer: UninstallString failed as well and changed nothing"
@@ -363,7 +355,7 @@ check_installed "$default_dir" "$version"
 echo "installer: the other copy went; the entry and the shortcut of $default_dir stayed"
 
 echo "-- uninstalling from the quiet command line"
-uninstall_quietly
+uninstall_as QuietUninstallString
 ((code == 0)) || fail "the uninstaller exited with $code"
 # The uninstaller cannot delete its own file while it runs; a command
 # interpreter does once it has ended. wineserver -w waits for that.
@@ -403,7 +395,7 @@ check_installed "$moved_dir" "$version"
 echo "installer: the old copy and the folders its setup made are gone"
 
 echo "-- uninstalling as Apps and Features does"
-uninstall_as_listed
+uninstall_as UninstallString
 ((code == 0)) || fail "the uninstaller exited with $code"
 wineserver -w
 check_gone "$moved_dir" 'C:\Moved'
