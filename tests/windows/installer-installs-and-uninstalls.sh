@@ -112,8 +112,8 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Trelvane'
 
 # queried <command...>: the output of a Wine command that only reads. One
 # that fails is tried twice more, and says so, so that a passing fault of
-# Wine's is told apart from what the test checks; after three failures the
-# output is empty, and the check that reads it says what is missing.
+# Wine's is told apart from what the test checks; the third failure is the
+# query's, so that no check goes on with nothing read.
 queried() {
     local attempt output
     for attempt in 1 2 3; do
@@ -124,10 +124,17 @@ queried() {
         echo "installer: '$*' failed (attempt $attempt): $(cat "$work/queried.err")" >&2
         sleep 1
     done
+    return 1
 }
 
+# The Unix path of a Windows one; an empty one would make every check of
+# what is left on disk pass.
 unix_path() {
-    queried winepath -u "$1"
+    local path
+    if ! path=$(queried winepath -u "$1") || [[ -z $path ]]; then
+        fail "winepath gave no path for $1"
+    fi
+    printf '%s\n' "$path"
 }
 
 # wait_for <seconds> <command...>: true once the command succeeds.
@@ -158,7 +165,9 @@ unquoted() {
 
 # Prints "<type> <data>" of one value of the Uninstall key.
 value() {
-    queried wine reg query "$key" /v "$1" | sed -nE "s/^ +$1 +(REG_[A-Z_]+) +(.*)$/\\1 \\2/p"
+    local listing
+    listing=$(queried wine reg query "$key" /v "$1") || fail "$key\\$1 could not be read"
+    sed -nE "s/^ +$1 +(REG_[A-Z_]+) +(.*)$/\\1 \\2/p" <<<"$listing"
 }
 check_value() {
     local actual
