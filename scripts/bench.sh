@@ -82,13 +82,23 @@ stop_screen() {
 
 # From here on a window manager runs, as on a desktop: the program is
 # clicked and watched as a user would.
+# False when there is none, and the desktop figures are not taken.
 start_window_manager() {
     if ! command -v openbox >/dev/null; then
         echo "bench: openbox is missing; the desktop figures are skipped" >&2
+        return 1
     fi
     run_on_display openbox >/dev/null 2>&1 &
     wm_pid=$!
-    sleep 1
+    # A window manager announces itself on the root window once it manages.
+    local deadline=$((SECONDS + 10))
+    until run_on_display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        if ((SECONDS >= deadline)); then
+            echo "bench: openbox did not start; the desktop figures are skipped" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
 }
 
 desktop_rows() { # <scale>
@@ -127,8 +137,7 @@ run_on_display "$bench/trelvane-bench-startup" --runs "$runs" \
     "$build_dir/app/trelvane" "$bench/trelvane-bench-bare"
 "$bench/trelvane-bench-decode" --runs "$runs"
 run_on_display bench/startup-phases.sh "$build_dir/app/trelvane" "$bench/trelvane-bench-bare" 7
-start_window_manager
-desktop_rows 1
+start_window_manager && desktop_rows 1
 run_on_display "$bench/trelvane-bench-playback" --server-pid "$xvfb_display_pid"
 stop_screen
 
@@ -137,8 +146,7 @@ stop_screen
 start_screen 2560x1600 192
 run_on_display "$bench/trelvane-bench-startup" --runs "$runs" --scale 2 \
     "$build_dir/app/trelvane" "$bench/trelvane-bench-bare"
-start_window_manager
-desktop_rows 2
+start_window_manager && desktop_rows 2
 stop_screen
 echo
 echo "Load average (1, 5, 15 min) after: $(cut -d ' ' -f 1-3 /proc/loadavg)"

@@ -62,7 +62,7 @@ desktop_packages=(mutter gnome-shell kwin-wayland kwin-style-breeze libglib2.0-b
 
 # What scripts/bench.sh needs besides: a window manager, and perf for the
 # start-up phases.
-bench_packages=(openbox linux-perf)
+bench_packages=(openbox x11-utils linux-perf)
 
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib.sh
