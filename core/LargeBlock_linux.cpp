@@ -37,11 +37,14 @@ Pointer allocate(std::size_t size)
         = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
+    // Small pages on purpose, also where the system gives huge ones to every
+    // large block unasked: huge ones, which the system may first have to
+    // gather (or, in a virtual machine, get back from the host), made
+    // start-up slower and uneven.
+    madvise(mapped, length, MADV_NOHUGEPAGE);
     // The whole block is written right after this, so its pages are made in
     // one pass rather than one fault at a time; a refusal (an older kernel,
-    // memory short) only leaves that to the faults. Small pages on purpose:
-    // huge ones, which the system may first have to gather (or, in a virtual
-    // machine, get back from the host), made start-up slower and uneven.
+    // memory short) only leaves that to the faults.
     madvise(mapped, length, MADV_POPULATE_WRITE);
     return Pointer(mapped, Release{mapped, length});
 }
