@@ -106,7 +106,10 @@ private:
         QTest::keyClick(focused, key);
     }
 
-    void run(const QString& script) { runPlaybackScript(*form, timers, script); }
+    [[nodiscard]] bool run(const QString& script)
+    {
+        return runPlaybackScript(*form, timers, script);
+    }
 
 private slots:
     void init()
@@ -351,9 +354,9 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, action);
         QFETCH(QStringList, heard);
-        run(before);
+        QVERIFY(run(before));
         DescriptionChanges reader(*form);
-        run(action);
+        QVERIFY(run(action));
         // Joined, so that a failure shows what was heard.
         QCOMPARE(reader.take().join(" | "), heard.join(" | "));
     }

@@ -36,7 +36,10 @@ private:
     RecordingTimers timers;
     std::unique_ptr<TFormMain> form;
 
-    void run(const QString& script) { runPlaybackScript(*form, timers, script); }
+    [[nodiscard]] bool run(const QString& script)
+    {
+        return runPlaybackScript(*form, timers, script);
+    }
 
 private slots:
     void init()
@@ -128,7 +131,7 @@ private slots:
         QFETCH(bool, timerOn);
         QFETCH(int, interval);
 
-        run(script);
+        QVERIFY(run(script));
         QCOMPARE(form->RadioGroup1->ItemIndex(), path - 1);
         COMPARE_PICTURES(form->Image->picture(), form->sequenceOfPath(path - 1)->frame(frameShown));
         QCOMPARE(form->Point->pos(), marker);
@@ -142,7 +145,7 @@ private slots:
     void timerCountdowns()
     {
         timers.starts.clear();
-        run("play tick play faster pause faster play");
+        QVERIFY(run("play tick play faster pause faster play"));
         QCOMPARE(timers.starts, (std::vector<int>{500, 490, 480}));
     }
 

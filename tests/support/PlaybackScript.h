@@ -15,13 +15,19 @@
 // slower ("-"), faster ("+"), repeat, pathN (the user picks path N), tick
 // (delivered only while the timer is on) and atN (FrameIndex set to N, as
 // many ticks would); a word may carry a count, e.g. tick*5. An unknown word
-// fails the test.
-inline void runPlaybackScript(TFormMain& form, RecordingTimers& timers, const QString& script)
+// fails the test and stops the script: false, so that the caller stops too
+// (QVERIFY(runPlaybackScript(...))).
+[[nodiscard]] inline bool runPlaybackScript(TFormMain& form, RecordingTimers& timers,
+                                            const QString& script)
 {
     static const QRegularExpression word(QStringLiteral("^([a-z]+)(\\d*)(?:\\*(\\d+))?$"));
     for (const QString& token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const auto match = word.match(token);
-        QVERIFY2(match.hasMatch(), qPrintable(token));
+        if (!match.hasMatch()) {
+            QTest::qFail(qPrintable(QStringLiteral("not a script word: ") + token), __FILE__,
+                         __LINE__);
+            return false;
+        }
         const QString action = match.captured(1);
         const int number = match.captured(2).toInt();
         const int count = match.captured(3).isEmpty() ? 1 : match.captured(3).toInt();
@@ -44,8 +50,12 @@ inline void runPlaybackScript(TFormMain& form, RecordingTimers& timers, const QS
                 timers.deliverTick(*form.Timer1);
             else if (action == "at")
                 FrameIndex = number;
-            else
-                QFAIL(qPrintable(QStringLiteral("unknown script word ") + token));
+            else {
+                QTest::qFail(qPrintable(QStringLiteral("unknown script word ") + token), __FILE__,
+                             __LINE__);
+                return false;
+            }
         }
     }
+    return true;
 }
