@@ -23,15 +23,9 @@ void Timer::setEnabled(bool enabled)
 {
     if (enabled == m_enabled)
         return;
+    // The flag changes even when no system timer can be had.
     m_enabled = enabled;
-    // Announced even when no system timer can be had: the flag has changed.
-    try {
-        restart();
-    } catch (...) {
-        emit enabledChanged(m_enabled);
-        throw;
-    }
-    emit enabledChanged(m_enabled);
+    restart();
 }
 
 void Timer::setInterval(int milliseconds)

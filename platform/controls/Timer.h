@@ -39,8 +39,7 @@ public:
 signals:
     // Once per interval while a system timer is behind the enabled flag.
     void tick();
-    // After Enabled or Interval took a new value (not for the value it had).
-    void enabledChanged(bool enabled);
+    // After Interval took a new value (not for the value it had).
     void intervalChanged(int milliseconds);
 
 protected:
