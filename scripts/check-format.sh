@@ -22,12 +22,18 @@ project_files() {
 
 project_files -name '*.cpp' -o -name '*.h' | xargs -0 -r clang-format --dry-run -Werror
 
-unlicensed=$(project_files -name '*.cpp' -o -name '*.h' -o -name '*.h.in' -o -name '*.sh' \
-    -o -name '*.cmake' -o -name 'CMakeLists.txt' \
-    | xargs -0 -r grep -L -m 1 'SPDX-License-Identifier: GPL-3.0-or-later' || true)
-if [[ -n $unlicensed ]]; then
+# A file that cannot be read counts as unlicensed, not as licensed.
+unlicensed=()
+while IFS= read -r -d '' file; do
+    grep -q -m 1 'SPDX-License-Identifier: GPL-3.0-or-later' "$file" || unlicensed+=("$file")
+done < <(
+    project_files -name '*.cpp' -o -name '*.h' -o -name '*.h.in' -o -name '*.sh' \
+        -o -name '*.cmake' -o -name 'CMakeLists.txt'
+    printf '%s\0' .ci/run
+)
+if ((${#unlicensed[@]} > 0)); then
     echo "check-format: these files have no SPDX-License-Identifier line:" >&2
-    echo "$unlicensed" >&2
+    printf '%s\n' "${unlicensed[@]}" >&2
     exit 1
 fi
 
