@@ -23,7 +23,8 @@
 //   through from 112 KB in a debug build and from 96 KB in a release;
 // - descriptors: a start holds 12 open at its peak, the three standard
 //   streams and the signal pipe among them, so 7 more than are open when
-//   the limits are checked; starts under a limit of 12 came through.
+//   the limits are checked (starts under a limit of 12 in all came
+//   through); 12 more than are open are asked for.
 namespace StartChecks {
 
 inline constexpr std::uint64_t LeastAddressSpaceBytes = std::uint64_t{384} << 20;
