@@ -8,11 +8,11 @@ namespace EndRequests {
 
 // Ending the session (logging off, shutting down) asks running programs to
 // end with SIGTERM or SIGHUP, and Ctrl+C in a terminal sends SIGINT; on
-// Windows it sends the program's windows WM_ENDSESSION. Each ends the program as if
-// its window had been closed, with exit code 0, through ProgramEnd:
-// whatever event loop runs takes the request up, and one that comes before
-// any loop runs is kept until a loop does. A signal that the program was
-// started ignoring stays ignored.
+// Windows it sends the program's windows WM_ENDSESSION. Each ends the
+// program as if its window had been closed, with exit code 0, through
+// ProgramEnd: whatever event loop runs takes the request up, and one that
+// comes before any loop runs is kept until a loop does. A signal that the
+// program was started ignoring stays ignored.
 //
 // When the process has not ended within TakeUpMilliseconds of the first
 // signal (the main thread is stuck inside the platform, before its loop

@@ -23,9 +23,10 @@ constexpr int TitlePixelSize = 14;
 
 int WindowDecoration::leastWidthForTitle(const QString& title)
 {
-    // Compositors that decorate their windows (KWin) leave the bar to the
-    // compositor, but Qt's own bar is no wider than that, so the box is
-    // sized for Qt's wherever it might be drawn.
+    // Whether Qt or the compositor (KWin) draws the bar is known only once
+    // the window is shown, so the box is sized for Qt's bar on any Wayland
+    // compositor; under a compositor's own bar it is a little wider than
+    // it needs.
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || title.isEmpty())
         return 0;
     // The title is drawn at 14 pixels and centred by the width it has in the

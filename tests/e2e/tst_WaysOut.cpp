@@ -189,7 +189,8 @@ private slots:
             const QRegularExpression line(
                 QStringLiteral("^%1:\\s*([0-9a-f]+)$").arg(QLatin1String(field)),
                 QRegularExpression::MultilineOption);
-            return text.contains(line) ? line.match(text).captured(1).toULongLong(nullptr, 16) : 0;
+            const QRegularExpressionMatch match = line.match(text);
+            return match.hasMatch() ? match.captured(1).toULongLong(nullptr, 16) : 0;
         };
         const auto bit = [](int number) { return quint64{1} << (number - 1); };
         QVERIFY2(mask("SigIgn") & bit(signal), "the signal is no longer ignored");

@@ -236,7 +236,9 @@ temporary_files() {
 # failed attempt: every file's checksum, the shortcut's and the whole key.
 snapshot() {
     local unix_dir
-    unix_dir=$(unix_path "$1")
+    # Run inside $(...), where errexit does not hold: without its folder the
+    # snapshot stops short, and so differs from any whole one.
+    unix_dir=$(unix_path "$1") || return 1
     (cd "$unix_dir" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
     sha256sum <"$shortcut"
     queried wine reg query "$key"
