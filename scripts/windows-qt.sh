@@ -36,11 +36,20 @@ configure_options=(
     -no-feature-printsupport -no-feature-vulkan -no-feature-tabletevent
     -no-feature-direct2d -no-feature-directwrite
     -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
+    # The program looks up no MIME type, and Qt's build would gzip the
+    # embedded database with the time of its configure in the header.
+    -no-feature-mimetype-database
 )
+# Where Qt's paths point at run time. The exe looks for nothing there (it is
+# static, and its platform and style are built in), but Qt records the
+# prefix in the library: a fixed one, rather than the cache's folder, keeps
+# the build machine's paths out of the exe. -extprefix installs into the
+# cache all the same.
+runtime_prefix=/usr/local/Qt-$qt_version
 
 key=$( (
     echo "$qt_version"
-    printf '%s\n' "${configure_options[@]}"
+    printf '%s\n' "${configure_options[@]}" "$runtime_prefix"
     cat "$toolchain_source"
 ) | sha256sum | cut -c1-12)
 slot=$cache/qt-$qt_version-mingw-$key
@@ -142,7 +151,8 @@ build_dir=$slot/build
 mkdir -p "$build_dir"
 started=$SECONDS
 if [[ ! -f $build_dir/build.ninja ]]; then
-    (cd "$build_dir" && "$source_dir/configure" -prefix "$prefix" "${configure_options[@]}" \
+    (cd "$build_dir" && "$source_dir/configure" -prefix "$runtime_prefix" -extprefix "$prefix" \
+        "${configure_options[@]}" \
         -qt-host-path /usr -- \
         -DCMAKE_TOOLCHAIN_FILE="$slot/toolchain.cmake" \
         -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake") >"$slot/configure.log" 2>&1 || {

@@ -19,3 +19,20 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The host's pkg-config files describe Linux libraries (xcb among them).
 set(PKG_CONFIG_EXECUTABLE "" CACHE FILEPATH "No pkg-config when cross-compiling" FORCE)
+
+# The build machine's folders stay out of what is built, Qt's library and
+# the program alike: file names in assertion texts and debug information
+# are made relative to the source and build folders. The flags reach the
+# compiler through a shell, so each is quoted for it (a folder's name may
+# hold spaces).
+function(trelvane_shell_quoted out text)
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    string(REPLACE "$" "\\$" text "${text}")
+    string(REPLACE "`" "\\`" text "${text}")
+    set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+trelvane_shell_quoted(source_map "-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.")
+trelvane_shell_quoted(binary_map "-ffile-prefix-map=${CMAKE_BINARY_DIR}=.")
+set(CMAKE_C_FLAGS_INIT "${source_map} ${binary_map}")
+set(CMAKE_CXX_FLAGS_INIT "${source_map} ${binary_map}")

@@ -150,6 +150,24 @@ $loose"
         [[ -z $modes ]] || fail "ar members of the package are not 0644: $modes"
     fi
 else
+    # The exe names no folder of the build machine's, neither a build's nor
+    # that of the Qt it links (in ASCII or in UTF-16), so that another
+    # folder gives the same bytes.
+    exe=$work/one/out/Trelvane.exe
+    qt_slot=
+    for argument in "$@"; do
+        if [[ $argument == -DCMAKE_TOOLCHAIN_FILE=*/prefix/lib/cmake/Qt6/* ]]; then
+            qt_slot=${argument#-DCMAKE_TOOLCHAIN_FILE=}
+            qt_slot=${qt_slot%/prefix/lib/cmake/Qt6/*}
+        fi
+    done
+    if [[ -f $exe ]]; then
+        for folder in "$work" ${qt_slot:+"$qt_slot"}; do
+            if { strings -a "$exe" && strings -a -e l "$exe"; } | grep -qF "$folder"; then
+                fail "Trelvane.exe names the build machine's folder $folder"
+            fi
+        done
+    fi
     zip=$(find "$work/one/out" -name '*-windows.zip' -print -quit)
     if [[ -n $zip ]]; then
         dos_date=$(TZ=UTC date -d "@$stamp" '+%Y%m%d.%H%M')
