@@ -137,6 +137,15 @@ unix_path() {
     printf '%s\n' "$path"
 }
 
+# absent <Windows path>: true when nothing is there. Called where errexit
+# does not hold (in a condition), so a path that cannot be resolved ends the
+# test here rather than reading as absent.
+absent() {
+    local path
+    path=$(unix_path "$1") || exit 1
+    [[ ! -e $path ]]
+}
+
 # wait_for <seconds> <command...>: true once the command succeeds.
 wait_for() {
     local deadline=$((SECONDS + $1))
@@ -212,7 +221,7 @@ check_gone() {
     local unix_dir
     unix_dir=$(unix_path "$1")
     [[ ! -e $unix_dir ]] || fail "$1 is left: $(ls -A "$unix_dir")"
-    if [[ -n ${2:-} && -e $(unix_path "$2") ]]; then
+    if [[ -n ${2:-} ]] && ! absent "$2"; then
         fail "$2, which the setup made, is left: $(ls -A "$(unix_path "$2")")"
     fi
     [[ ! -e $shortcut ]] || fail "the shortcut is left"
@@ -392,7 +401,7 @@ unquoted "/D=$moved_dir"
 run "$setup" /S "${words[@]}"
 ((code == 2)) || fail "the move exited with $code, not 2, while Trelvane ran"
 [[ $(snapshot "$custom_dir") == "$before" ]] || fail "the failed move changed the installed copy"
-[[ ! -e $(unix_path 'C:\Moved') ]] || fail "the failed move left C:\\Moved"
+absent 'C:\Moved' || fail "the failed move left C:\\Moved"
 echo "installer: the failed move left the installed copy as it was and made no folder"
 stop_installed_copy
 
@@ -401,8 +410,8 @@ run "$setup" /S "${words[@]}"
 ((code == 0)) || fail "the move exited with $code"
 wineserver -w
 check_installed "$moved_dir" "$version"
-[[ ! -e $(unix_path "$custom_dir") ]] || fail "the old copy in $custom_dir is left"
-[[ ! -e $(unix_path 'C:\Apps') ]] || fail "C:\\Apps, which the first setup made, is left"
+absent "$custom_dir" || fail "the old copy in $custom_dir is left"
+absent 'C:\Apps' || fail "C:\\Apps, which the first setup made, is left"
 echo "installer: the old copy and the folders its setup made are gone"
 
 echo "-- uninstalling as Apps and Features does"
